@@ -1,0 +1,13 @@
+#pragma once
+
+namespace rt {
+class World;
+}
+
+namespace app {
+
+// Installs the runtime's modules and the game's rooms, and enters the first room.
+// False when the game cannot start (the reason is logged).
+bool boot(rt::World& world);
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool parse_number(const std::string& text, T& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+std::optional<int> os_code(const std::string& name) {
+  if (name == "desktop") return 0;
+  if (name == "ios") return 3;
+  if (name == "android") return 4;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: hillhop [options]\n"
+         "  --headless            run without a window (offscreen rendering, silent audio)\n"
+         "  --frames N            stop after N frames\n"
+         "  --script FILE         play a script of touches, keys, waits and screenshots\n"
+         "  --screenshot PNG      save the last frame as PNG when the run ends\n"
+         "  --save-dir DIR        keep saves in DIR instead of $XDG_DATA_HOME/hillhop\n"
+         "  --data-dir DIR        read the game's data from DIR\n"
+         "  --seed N              seed the random generator with N\n"
+         "  --os desktop|android|ios\n"
+         "                        behave as on that system (default desktop)\n"
+         "  --help                show this text\n";
+}
+
+std::variant<Options, ParseError> parse_command_line(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) -> bool {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--frames") {
+      long n = 0;
+      if (!value(v) || !parse_number(v, n) || n < 0) return ParseError{"--frames needs a whole number of 0 or more"};
+      o.frames = n;
+    } else if (a == "--seed") {
+      std::uint64_t n = 0;
+      if (!value(v) || !parse_number(v, n)) return ParseError{"--seed needs a whole number"};
+      o.seed = n;
+    } else if (a == "--os") {
+      if (!value(v) || !os_code(v)) return ParseError{"--os needs desktop, android or ios"};
+      o.os = *os_code(v);
+    } else if (a == "--save-dir" || a == "--data-dir" || a == "--script" || a == "--screenshot") {
+      std::string& field = a == "--save-dir"   ? o.save_dir
+                           : a == "--data-dir" ? o.data_dir
+                           : a == "--script"   ? o.script
+                                               : o.screenshot;
+      if (!value(field) || field.empty()) return ParseError{a + " needs a path"};
+    } else if (a == "-game") {
+      o.passthrough.push_back(a);
+      if (i + 1 < args.size()) o.passthrough.push_back(args[++i]);
+    } else {
+      return ParseError{"unknown option: " + a};
+    }
+  }
+  return o;
+}
+
+}  // namespace app

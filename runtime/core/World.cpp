@@ -1,0 +1,199 @@
+#include "runtime/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace rt {
+
+World::World(std::uint64_t seed) : random_(seed) {}
+
+World::~World() {
+  // Instances go before the subsystems whose resources they may hold.
+  instances_.clear();
+  by_id_.clear();
+}
+
+void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double depth) {
+  inst->world_ = this;
+  inst->id_ = next_id_++;
+  inst->x = inst->xstart = inst->xprevious = x;
+  inst->y = inst->ystart = inst->yprevious = y;
+  inst->depth = depth;
+  by_id_[inst->id_] = inst.get();
+  instances_.push_back(std::move(inst));
+  draw_order_dirty_ = true;
+}
+
+void World::forget(Instance& inst) {
+  by_id_.erase(inst.id_);
+  draw_order_dirty_ = true;
+}
+
+Instance* World::find(InstanceId id) const {
+  auto it = by_id_.find(id);
+  return it == by_id_.end() ? nullptr : it->second;
+}
+
+void World::compact() {
+  assert(iterating_ == 0 && "compact during iteration");
+  std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return !p->alive(); });
+}
+
+// --- rooms ---
+
+void World::add_room(RoomDef room) {
+  int id = room.id;
+  rooms_[id] = std::move(room);
+}
+
+const RoomDef* World::room_def(int id) const {
+  auto it = rooms_.find(id);
+  return it == rooms_.end() ? nullptr : &it->second;
+}
+
+void World::start_in(int room) { change_room(room); }
+
+void World::goto_room(int room) {
+  if (!room_def(room)) {
+    log_.line("room_goto: no room " + std::to_string(room));
+    return;
+  }
+  pending_room_ = room;
+}
+
+void World::restart_room() { pending_room_ = room_; }
+
+void World::change_room(int room) {
+  const RoomDef* def = room_def(room);
+  if (!def) {
+    log_.line("room_goto: no room " + std::to_string(room));
+    return;
+  }
+  if (room_ >= 0) {
+    for_each_alive([](Instance& i) { i.on_room_end(); });
+    // Leaving instances get no destroy handler; their destructors free what they own.
+    for (auto& p : instances_) {
+      if (p->alive() && !p->persistent) {
+        p->alive_ = false;
+        forget(*p);
+      }
+    }
+    compact();
+    for (auto& s : subsystems_) s->room_left(*this);
+  }
+  room_ = room;
+  enter_room(*def);
+}
+
+void World::enter_room(const RoomDef& def) {
+  if (def.speed > 0) fps_ = def.speed;
+  for (auto& s : subsystems_) s->room_entering(*this, def);
+  for (const auto& p : def.placed) p.make(*this, p.x, p.y, p.depth);
+  if (def.creation) def.creation(*this);
+  for_each_alive([](Instance& i) { i.on_room_start(); });
+}
+
+// --- async ---
+
+void World::post_async(nlohmann::json message, int delay_frames) {
+  async_.push_back({std::move(message), frame_ + static_cast<std::uint64_t>(std::max(0, delay_frames))});
+}
+
+void World::deliver_async() {
+  if (async_.empty()) return;
+  std::vector<PendingAsync> due;
+  std::vector<PendingAsync> later;
+  for (auto& a : async_) (a.due_frame <= frame_ ? due : later).push_back(std::move(a));
+  async_ = std::move(later);
+  for (const auto& a : due) for_each_alive([&](Instance& i) { i.on_async(a.message); });
+}
+
+// --- the frame ---
+
+void World::run_timers() {
+  for_each_alive([](Instance& inst) {
+    for (int t = 0; t < kTimerCount && inst.alive(); ++t) {
+      int& left = inst.timers[t];
+      if (left > 0 && --left == 0) {
+        left = -1;  // the handler may set it again
+        inst.on_timer(t);
+      }
+    }
+  });
+}
+
+void World::run_key_events() {
+  if (!input_.any_key_pressed()) {
+    bool held = false;
+    for (int k = 0; k < key::count && !held; ++k) held = input_.key_down(k);
+    if (!held) return;
+  }
+  for (int k = 0; k < key::count; ++k) {
+    if (input_.key_pressed(k)) for_each_alive([k](Instance& i) { i.on_key_press(k); });
+    if (input_.key_down(k)) for_each_alive([k](Instance& i) { i.on_key_down(k); });
+  }
+}
+
+const std::vector<Instance*>& World::draw_order() {
+  auto in_front = [](const Instance* a, const Instance* b) {
+    return a->depth != b->depth ? a->depth > b->depth : a->id() < b->id();
+  };
+  if (draw_order_dirty_) {
+    draw_order_.clear();
+    for (auto& p : instances_)
+      if (p->alive()) draw_order_.push_back(p.get());
+    draw_order_dirty_ = false;
+  }
+  if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), in_front))
+    std::sort(draw_order_.begin(), draw_order_.end(), in_front);
+  return draw_order_;
+}
+
+void World::run_draw() {
+  // The order is fixed for the whole draw; instances destroyed while drawing are skipped.
+  std::vector<Instance*> order = draw_order();
+  IterationGuard guard(*this);
+  auto pass = [&](void (Instance::*event)()) {
+    for (Instance* i : order)
+      if (i->alive() && i->visible) (i->*event)();
+  };
+  for (auto& s : subsystems_) s->draw_begin(*this);
+  pass(&Instance::on_draw_begin);
+  pass(&Instance::on_draw);
+  pass(&Instance::on_draw_end);
+  for (auto& s : subsystems_) s->gui_begin(*this);
+  pass(&Instance::on_gui_draw_begin);
+  pass(&Instance::on_gui_draw);
+  pass(&Instance::on_gui_draw_end);
+  for (auto& s : subsystems_) s->present(*this);
+}
+
+void World::run_frame() {
+  if (room_ < 0 || ended_) return;
+  for (auto& s : subsystems_) s->frame_begin(*this);
+  deliver_async();
+  input_.begin_frame(view_);
+  for_each_alive([](Instance& i) {
+    i.xprevious = i.x;
+    i.yprevious = i.y;
+    i.on_begin_step();
+  });
+  run_timers();
+  run_key_events();
+  for_each_alive([](Instance& i) { i.on_step(); });
+  for (auto& s : subsystems_) s->after_step(*this);
+  for_each_alive([](Instance& i) { i.on_end_step(); });
+  for (auto& s : subsystems_) s->animate(*this);
+  run_draw();
+  for (auto& s : subsystems_) s->frame_end(*this);
+  input_.end_frame();
+  compact();
+  ++frame_;
+  if (pending_room_) {
+    int next = *pending_room_;
+    pending_room_.reset();
+    change_room(next);
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,200 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "runtime/core/Input.h"
+#include "runtime/core/Instance.h"
+#include "runtime/core/Log.h"
+#include "runtime/core/Random.h"
+#include "runtime/core/Room.h"
+#include "runtime/core/Subsystem.h"
+#include "runtime/core/View.h"
+
+namespace rt {
+
+// The frame loop over the instances of the current room.
+//
+// One frame: async delivery, begin step, timers, key events, step, physics (subsystems),
+// end step, animation, draw begin/draw/draw end in depth order (higher depth first), GUI draw
+// begin/GUI draw/GUI draw end, present, then a pending room change.
+class World {
+ public:
+  explicit World(std::uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- instances ---
+  template <class T, class... Args>
+  T& create(double x, double y, double depth = 0, Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& inst = *owned;
+    adopt(std::move(owned), x, y, depth);
+    inst.on_create();
+    return inst;
+  }
+  Instance* find(InstanceId id) const;
+
+  // Every live instance of T and of the types derived from it, in instance (creation) order.
+  // Instances made during the walk are not visited; instances destroyed during it are skipped.
+  template <class T, class F>
+  void each(F&& fn) {
+    IterationGuard guard(*this);
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      Instance* p = instances_[i].get();
+      if (!p->alive()) continue;
+      if (T* t = dynamic_cast<T*>(p)) fn(*t);
+    }
+  }
+  template <class T>
+  std::vector<T*> all() {
+    std::vector<T*> out;
+    each<T>([&](T& t) { out.push_back(&t); });
+    return out;
+  }
+  template <class T>
+  T* first() {
+    for (auto& p : instances_)
+      if (p->alive())
+        if (T* t = dynamic_cast<T*>(p.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  bool exists() {
+    return first<T>() != nullptr;
+  }
+  template <class T>
+  int count() {
+    int c = 0;
+    each<T>([&](T&) { ++c; });
+    return c;
+  }
+  std::size_t instance_count() const { return by_id_.size(); }
+
+  // --- the frame loop ---
+  void run_frame();
+  std::uint64_t frame() const { return frame_; }
+  int fps() const { return fps_; }
+  void set_fps(int fps) { fps_ = fps > 0 ? fps : fps_; }
+
+  // --- rooms ---
+  void add_room(RoomDef room);
+  const RoomDef* room_def(int id) const;
+  int room() const { return room_; }  // -1 before the first room
+  const RoomDef* current_room() const { return room_def(room_); }
+  // Enters a room now (start of the game); otherwise use goto_room.
+  void start_in(int room);
+  // Changes take effect at the end of the current frame.
+  void goto_room(int room);
+  void restart_room();
+  std::optional<int> pending_room() const { return pending_room_; }
+  void end_game() { ended_ = true; }
+  bool ended() const { return ended_; }
+
+  // --- asynchronous callbacks: delivered before the next frame's begin step ---
+  void post_async(nlohmann::json message, int delay_frames = 0);
+
+  // --- shared services ---
+  Input& input() { return input_; }
+  View& view() { return view_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+
+  // Per-subsystem state structs, made on first use and owned by the world.
+  template <class S>
+  S& state() {
+    auto& slot = states_[std::type_index(typeid(S))];
+    if (!slot) slot = std::make_unique<StateHolder<S>>();
+    return static_cast<StateHolder<S>&>(*slot).value;
+  }
+
+  template <class S, class... Args>
+  S& install(Args&&... args) {
+    auto owned = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *owned;
+    subsystems_.push_back(std::move(owned));
+    return ref;
+  }
+  template <class S>
+  S* subsystem() const {
+    for (auto& s : subsystems_)
+      if (auto* p = dynamic_cast<S*>(s.get())) return p;
+    return nullptr;
+  }
+  void set_default_drawer(DefaultDrawer* drawer) { drawer_ = drawer; }
+  void draw_default(const Instance& inst) {
+    if (drawer_) drawer_->draw_instance(inst);
+  }
+
+  // Instances in the order they are drawn this frame (higher depth first).
+  const std::vector<Instance*>& draw_order();
+
+ private:
+  friend class Instance;
+  struct StateHolderBase {
+    virtual ~StateHolderBase() = default;
+  };
+  template <class S>
+  struct StateHolder : StateHolderBase {
+    S value{};
+  };
+  struct IterationGuard {
+    explicit IterationGuard(World& w) : w(w) { ++w.iterating_; }
+    ~IterationGuard() { --w.iterating_; }
+    World& w;
+  };
+  struct PendingAsync {
+    nlohmann::json message;
+    std::uint64_t due_frame;
+  };
+
+  void adopt(std::unique_ptr<Instance> inst, double x, double y, double depth);
+  void forget(Instance& inst);
+  void compact();
+  template <class F>
+  void for_each_alive(F&& fn) {
+    IterationGuard guard(*this);
+    const std::size_t n = instances_.size();
+    for (std::size_t i = 0; i < n; ++i)
+      if (instances_[i]->alive()) fn(*instances_[i]);
+  }
+  void deliver_async();
+  void run_timers();
+  void run_key_events();
+  void run_draw();
+  void change_room(int room);
+  void enter_room(const RoomDef& def);
+
+  // Subsystems outlive instances: they are declared first, so they are destroyed last.
+  std::vector<std::unique_ptr<Subsystem>> subsystems_;
+  std::unordered_map<std::type_index, std::unique_ptr<StateHolderBase>> states_;
+  DefaultDrawer* drawer_ = nullptr;
+  Log log_;
+  Random random_;
+  Input input_;
+  View view_;
+  std::map<int, RoomDef> rooms_;
+  int room_ = -1;
+  std::optional<int> pending_room_;
+  bool ended_ = false;
+  int fps_ = 60;
+  std::uint64_t frame_ = 0;
+  InstanceId next_id_ = 100000;
+  int iterating_ = 0;
+  std::vector<PendingAsync> async_;
+  std::vector<Instance*> draw_order_;
+  bool draw_order_dirty_ = true;
+  std::vector<std::unique_ptr<Instance>> instances_;
+  std::unordered_map<InstanceId, Instance*> by_id_;
+};
+
+}  // namespace rt

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs the dependencies, builds the game and starts it. Extra arguments go to the game.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+scripts/build.sh build
+exec build/app/hillhop "$@"
