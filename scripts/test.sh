@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${HILLHOP_JOBS:-$(nproc)}
 
 echo "== sanitizer build"
 scripts/build.sh build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHILLHOP_SANITIZE=ON -DHILLHOP_BENCHMARKS=OFF
