@@ -1,10 +1,14 @@
 #include "app/Boot.h"
 
+#include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
+#include "runtime/motion/PathMotion.h"
 
 namespace app {
 
 bool boot(rt::World& world) {
+  rt::install_audio(world);
+  rt::install_motion(world);
   rt::RoomDef start;
   start.id = 11;
   start.name = "rm_start";

@@ -1,0 +1,77 @@
+#include "runtime/audio/AudioSetup.h"
+
+#include "runtime/audio/SoundManifest.h"
+#include "runtime/core/Launch.h"
+#include "runtime/core/World.h"
+#include "runtime/storage/Files.h"
+#include "runtime/storage/StoragePaths.h"
+
+namespace rt {
+
+namespace {
+
+class AudioFrame : public Subsystem {
+ public:
+  void frame_end(World& world) override {
+    if (auto& a = world.state<AudioState>().audio) a->update(world.fps());
+  }
+};
+
+void register_sounds(World& world, Audio& audio) {
+  const StoragePaths& paths = world.state<StoragePaths>();
+  auto manifest_file = paths.data_file("assets.json");
+  auto text = manifest_file ? read_text_file(*manifest_file) : std::nullopt;
+  if (!text) {
+    world.log().line("audio: no assets.json, no sounds");
+    return;
+  }
+  auto manifest = nlohmann::json::parse(*text, nullptr, false);
+  if (manifest.is_discarded()) {
+    world.log().line("audio: assets.json is not valid JSON, no sounds");
+    return;
+  }
+  std::vector<std::string> problems;
+  for (const SoundAsset& asset : read_sound_manifest(manifest, &problems)) {
+    auto file = paths.data_file(asset.file);
+    if (!file) {
+      problems.push_back("sound file outside the data folder: " + asset.file);
+      continue;
+    }
+    audio.add_sound(asset.id, asset.name, *file);
+  }
+  for (const auto& p : problems) world.log().line("audio: " + p);
+}
+
+}  // namespace
+
+Audio& install_audio(World& world) {
+  auto& state = world.state<AudioState>();
+  if (state.audio && world.subsystem<AudioFrame>()) return *state.audio;
+  Audio::Options options;
+  options.output = world.state<Launch>().headless ? Audio::Output::loopback : Audio::Output::system;
+  state.audio = Audio::create(options, &world.log());
+  register_sounds(world, *state.audio);
+  if (!world.subsystem<AudioFrame>()) world.install<AudioFrame>();
+  return *state.audio;
+}
+
+Audio& audio(World& world) {
+  auto& state = world.state<AudioState>();
+  if (!state.audio) {
+    Audio::Options silent;
+    silent.output = Audio::Output::none;
+    state.audio = Audio::create(silent, &world.log());
+  }
+  return *state.audio;
+}
+
+AudioStream open_stream(World& world, std::string_view relative) {
+  auto file = world.state<StoragePaths>().data_file(relative);
+  if (!file) {
+    world.log().line("audio: stream path outside the data folder: " + std::string(relative));
+    return {};
+  }
+  return audio(world).open_stream(*file);
+}
+
+}  // namespace rt

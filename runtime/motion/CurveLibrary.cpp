@@ -1,0 +1,56 @@
+#include "runtime/motion/CurveLibrary.h"
+
+#include "runtime/core/World.h"
+#include "runtime/storage/Files.h"
+#include "runtime/storage/StoragePaths.h"
+
+namespace rt {
+
+namespace {
+
+std::optional<nlohmann::json> read_json(World& world, std::string_view relative) {
+  auto file = world.state<StoragePaths>().data_file(relative);
+  auto text = file ? read_text_file(*file) : std::nullopt;
+  if (!text) return std::nullopt;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (json.is_discarded()) return std::nullopt;
+  return json;
+}
+
+void read_manifest(World& world, CurveLibrary& library) {
+  library.manifest_read = true;
+  auto manifest = read_json(world, "assets.json");
+  if (!manifest || !manifest->is_object() || !manifest->contains("curves")) return;
+  for (const auto& entry : (*manifest)["curves"]) {
+    if (entry.is_object() && entry.value("name", nlohmann::json()).is_string() &&
+        entry.value("file", nlohmann::json()).is_string())
+      library.files[entry["name"].get<std::string>()] = entry["file"].get<std::string>();
+  }
+}
+
+Curve load(World& world, const CurveLibrary& library, std::string_view name) {
+  auto listed = library.files.find(name);
+  if (listed == library.files.end()) {
+    world.log().line("curve: no curve " + std::string(name) + ", using 1");
+    return Curve();
+  }
+  auto json = read_json(world, listed->second);
+  std::string error = "cannot read the file";
+  std::optional<Curve> curve = json ? Curve::parse(*json, &error) : std::nullopt;
+  if (!curve) {
+    world.log().line("curve: " + listed->second + ": " + error + ", using 1");
+    return Curve();
+  }
+  return *curve;
+}
+
+}  // namespace
+
+const Curve& curve(World& world, std::string_view name) {
+  auto& library = world.state<CurveLibrary>();
+  if (auto it = library.loaded.find(name); it != library.loaded.end()) return it->second;
+  if (!library.manifest_read) read_manifest(world, library);
+  return library.loaded.emplace(std::string(name), load(world, library, name)).first->second;
+}
+
+}  // namespace rt
