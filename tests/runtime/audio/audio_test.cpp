@@ -39,6 +39,14 @@ TEST_F(AudioWorld, StreamPositionAdvancesOneFrameAtATimeAndFallsToZeroAtTheEnd) 
   EXPECT_EQ(sound->voice_count(), 0);
 }
 
+TEST_F(AudioWorld, AFrameRateThatDoesNotDivideTheSampleRateStillKeepsTime) {
+  world().set_fps(45);  // 1066 2/3 samples a frame
+  AudioStream clip = open_stream(world(), "sound/en/clip.ogg");
+  const VoiceId v = sound->play(clip.sound());
+  step(30);
+  EXPECT_DOUBLE_EQ(sound->position(v), 32000.0 / 48000);
+}
+
 TEST_F(AudioWorld, LoopsWrapTheirPositionAndKeepPlaying) {
   AudioStream clip = open_stream(world(), "sound/en/clip.ogg");
   const VoiceId streamed = sound->play(clip.sound(), true);
