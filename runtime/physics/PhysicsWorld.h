@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "runtime/physics/Body.h"
+#include "runtime/physics/ContactEvents.h"
+#include "runtime/physics/Joint.h"
+#include "runtime/physics/JointDefs.h"
+
+class b2World;
+class b2Body;
+
+namespace rt {
+
+class World;
+
+// The physics of one room: the solver's world, the bodies of the room's instances, their joints,
+// the collision rule and the contact handlers.
+//
+// The collision rule: fixtures of one positive group always collide, of one negative group
+// never, and any other pair only where one of the two instances' types declares a contact
+// handler for the other (Instance::handles_contact_with, asked both ways).
+class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
+ public:
+  static constexpr int kDefaultVelocityIterations = 8;
+  static constexpr int kDefaultPositionIterations = 3;
+
+  // Gravity in metres per second squared, +y down the screen.
+  static std::shared_ptr<PhysicsWorld> create(World& world, double gravity_x, double gravity_y);
+  ~PhysicsWorld();
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // --- settings ---
+  void set_iterations(int iterations) { set_iterations(iterations, iterations); }
+  void set_iterations(int velocity, int position);
+  int velocity_iterations() const { return velocity_iterations_; }
+  int position_iterations() const { return position_iterations_; }
+  // A paused world neither moves nor reports contacts.
+  void set_paused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
+
+  // --- bodies ---
+  // The instance's body, made at the instance's place and drawn angle when it has none yet.
+  Body& body_for(Instance& instance);
+  std::size_t body_count() const;
+
+  // --- joints (between two instances that have bodies; empty with a log line otherwise) ---
+  Joint create_wheel_joint(Instance& a, Instance& b, const WheelJointDef& def);
+  Joint create_revolute_joint(Instance& a, Instance& b, const RevoluteJointDef& def);
+  Joint create_prismatic_joint(Instance& a, Instance& b, const PrismaticJointDef& def);
+
+  // --- the frame ---
+  // One solver step of 1 / fps seconds, then the instances take their bodies' places, then the
+  // contact handlers run (collected first, called afterwards, in instance order). Bodies of
+  // instances destroyed since the last step leave the simulation first.
+  void step();
+  // The contact whose handler is running (empty outside a handler).
+  const ContactInfo& contact() const { return current_contact_; }
+
+  // --- for bodies and joints ---
+  b2World& solver() { return *solver_; }
+  FixtureId next_fixture_id() { return next_fixture_id_++; }
+  b2Joint* find_joint(std::uint64_t id) const;
+  void destroy_joint(std::uint64_t id);
+  void set_wheel_spring(std::uint64_t id, double frequency, double damping_ratio);
+  // Wheel springs are set by frequency, which depends on the masses: a mass change resets them.
+  void refresh_springs(b2Body& body);
+
+ private:
+  struct Listeners;
+  struct JointSlot {
+    b2Joint* joint = nullptr;
+    double frequency = 0, damping_ratio = 0;  // wheels only
+  };
+  PhysicsWorld(World& world, double gravity_x, double gravity_y);
+  Body* body_of_for_joint(Instance& instance, const char* kind);
+  Joint adopt_joint(b2Joint* joint, double frequency = 0, double damping_ratio = 0);
+  void apply_spring(JointSlot& slot);
+  void release_gone_bodies();
+  void sync_instances();
+  void dispatch(const std::vector<ContactEvent>& events);
+
+  World& world_;
+  std::unique_ptr<Listeners> listeners_;
+  std::unique_ptr<b2World> solver_;
+  int velocity_iterations_ = kDefaultVelocityIterations;
+  int position_iterations_ = kDefaultPositionIterations;
+  bool paused_ = false;
+  FixtureId next_fixture_id_ = 1;
+  std::uint64_t next_joint_id_ = 1;
+  std::unordered_map<std::uint64_t, JointSlot> joints_;
+  ContactInfo current_contact_;
+};
+
+}  // namespace rt
