@@ -3,12 +3,14 @@
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/motion/PathMotion.h"
+#include "runtime/physics/Physics.h"
 
 namespace app {
 
 bool boot(rt::World& world) {
   rt::install_audio(world);
   rt::install_motion(world);
+  rt::install_physics(world);
   rt::RoomDef start;
   start.id = 11;
   start.name = "rm_start";

@@ -4,6 +4,10 @@
 
 namespace rt {
 
+void install_physics(World& world) {
+  if (!world.subsystem<PhysicsSubsystem>()) world.install<PhysicsSubsystem>();
+}
+
 PhysicsWorld* physics_world(World& world) { return world.state<PhysicsState>().current.get(); }
 
 FixtureId bind_fixture(Instance& instance, const FixtureDef& def, double shift_x, double shift_y) {

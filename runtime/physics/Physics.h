@@ -11,6 +11,9 @@
 
 namespace rt {
 
+// Joins physics to the frame loop (once, at boot).
+void install_physics(World& world);
+
 // The current room's physics world; nullptr in a room without physics.
 PhysicsWorld* physics_world(World& world);
 

@@ -113,7 +113,7 @@ void build_props(rt::World& world) {
 void BM_RaceLikePhysicsStep(benchmark::State& state) {
   rt::World world;
   world.log().set_echo(false);
-  world.install<rt::PhysicsSubsystem>();
+  rt::install_physics(world);
   rt::RoomDef room;
   room.id = 1;
   room.physics = true;

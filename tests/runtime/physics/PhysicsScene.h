@@ -41,7 +41,7 @@ struct Car {
 class PhysicsScene : public ::testing::Test {
  protected:
   PhysicsScene() {
-    world().install<PhysicsSubsystem>();
+    install_physics(world());
     RoomDef room;
     room.id = 1;
     room.physics = true;
