@@ -50,10 +50,10 @@ struct PhysicsWorld::Listeners : b2ContactFilter, b2DestructionListener {
 };
 
 std::shared_ptr<PhysicsWorld> PhysicsWorld::create(World& world, double gravity_x, double gravity_y) {
-  return std::shared_ptr<PhysicsWorld>(new PhysicsWorld(world, gravity_x, gravity_y));
+  return std::make_shared<PhysicsWorld>(Key(), world, gravity_x, gravity_y);
 }
 
-PhysicsWorld::PhysicsWorld(World& world, double gravity_x, double gravity_y)
+PhysicsWorld::PhysicsWorld(Key, World& world, double gravity_x, double gravity_y)
     : world_(world),
       listeners_(std::make_unique<Listeners>(*this)),
       solver_(
@@ -104,7 +104,7 @@ void PhysicsWorld::sync_instances() {
 
 // --- joints ---
 
-Body* PhysicsWorld::body_of_for_joint(Instance& instance, const char* kind) {
+Body* PhysicsWorld::joinable_body(Instance& instance, const char* kind) {
   Body* body = instance.attachment<Body>();
   if (body && body->valid() && instance.alive()) return body;
   world_.log().line(std::string("physics: ") + kind + " joint: " + instance.object_name() + " has no body");
@@ -121,8 +121,8 @@ Joint PhysicsWorld::adopt_joint(b2Joint* joint, double frequency, double damping
 }
 
 Joint PhysicsWorld::create_wheel_joint(Instance& a, Instance& b, const WheelJointDef& def) {
-  Body* body_a = body_of_for_joint(a, "wheel");
-  Body* body_b = body_of_for_joint(b, "wheel");
+  Body* body_a = joinable_body(a, "wheel");
+  Body* body_b = joinable_body(b, "wheel");
   b2Vec2 axis;
   if (!body_a || !body_b || body_a == body_b || !unit_axis(def.axis_x, def.axis_y, axis)) return {};
   b2WheelJointDef jd;
@@ -138,8 +138,8 @@ Joint PhysicsWorld::create_wheel_joint(Instance& a, Instance& b, const WheelJoin
 }
 
 Joint PhysicsWorld::create_revolute_joint(Instance& a, Instance& b, const RevoluteJointDef& def) {
-  Body* body_a = body_of_for_joint(a, "revolute");
-  Body* body_b = body_of_for_joint(b, "revolute");
+  Body* body_a = joinable_body(a, "revolute");
+  Body* body_b = joinable_body(b, "revolute");
   if (!body_a || !body_b || body_a == body_b) return {};
   b2RevoluteJointDef jd;
   jd.Initialize(body_a->live(), body_b->live(), metres(def.anchor_x, def.anchor_y));
@@ -155,8 +155,8 @@ Joint PhysicsWorld::create_revolute_joint(Instance& a, Instance& b, const Revolu
 }
 
 Joint PhysicsWorld::create_prismatic_joint(Instance& a, Instance& b, const PrismaticJointDef& def) {
-  Body* body_a = body_of_for_joint(a, "prismatic");
-  Body* body_b = body_of_for_joint(b, "prismatic");
+  Body* body_a = joinable_body(a, "prismatic");
+  Body* body_b = joinable_body(b, "prismatic");
   b2Vec2 axis;
   if (!body_a || !body_b || body_a == body_b || !unit_axis(def.axis_x, def.axis_y, axis)) return {};
   b2PrismaticJointDef jd;

@@ -28,6 +28,12 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
 
   // Gravity in metres per second squared, +y down the screen.
   static std::shared_ptr<PhysicsWorld> create(World& world, double gravity_x, double gravity_y);
+  // Only create() can make the key: bodies and joints need the world to be shared.
+  class Key {
+    friend class PhysicsWorld;
+    Key() = default;
+  };
+  PhysicsWorld(Key, World& world, double gravity_x, double gravity_y);
   ~PhysicsWorld();
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -74,8 +80,7 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
     b2Joint* joint = nullptr;
     double frequency = 0, damping_ratio = 0;  // wheels only
   };
-  PhysicsWorld(World& world, double gravity_x, double gravity_y);
-  Body* body_of_for_joint(Instance& instance, const char* kind);
+  Body* joinable_body(Instance& instance, const char* kind);
   Joint adopt_joint(b2Joint* joint, double frequency = 0, double damping_ratio = 0);
   void apply_spring(JointSlot& slot);
   void release_gone_bodies();

@@ -1,5 +1,4 @@
 #include <cmath>
-#include <functional>
 
 #include "PhysicsScene.h"
 
@@ -30,55 +29,40 @@ TEST(FixtureDefPoints, RefusesPointsTheSolverCannotTake) {
 
 struct BadShape {
   const char* name;
-  std::function<void(FixtureDef&)> make;
+  ShapeKind kind;
+  std::vector<PhysicsVec> points;
+  double size = 0;  // a box's height, a circle's radius
 };
 void PrintTo(const BadShape& c, std::ostream* os) { *os << c.name; }
 
 const BadShape kBadShapes[] = {
-    {"PolygonOnOneLine",
-     [](FixtureDef& d) {
-       d.set_polygon();
-       d.add_point(0, 0);
-       d.add_point(10, 10);
-       d.add_point(20, 20);
-     }},
-    {"PolygonOfTwoPoints",
-     [](FixtureDef& d) {
-       d.set_polygon();
-       d.add_point(0, 0);
-       d.add_point(10, 0);
-     }},
-    {"PolygonTinierThanAPixel",
-     [](FixtureDef& d) {
-       d.set_polygon();
-       d.add_point(0, 0);
-       d.add_point(0.4, 0);
-       d.add_point(0, 0.4);
-     }},
-    {"ChainOfOnePoint",
-     [](FixtureDef& d) {
-       d.set_chain(false);
-       d.add_point(0, 0);
-     }},
-    {"ClosedChainOfTwoPoints",
-     [](FixtureDef& d) {
-       d.set_chain(true);
-       d.add_point(0, 0);
-       d.add_point(50, 0);
-       d.add_point(0, 0);
-     }},
-    {"FlatBox", [](FixtureDef& d) { d.set_box(10, 0); }},
-    {"CircleWithoutRadius", [](FixtureDef& d) { d.set_circle(0); }},
-    {"CircleOfNoNumber", [](FixtureDef& d) { d.set_circle(NAN); }},
-    {"NoShape", [](FixtureDef&) {}},
+    {"PolygonOnOneLine", ShapeKind::polygon, {{0, 0}, {10, 10}, {20, 20}}},
+    {"PolygonOfTwoPoints", ShapeKind::polygon, {{0, 0}, {10, 0}}},
+    {"PolygonTinierThanAPixel", ShapeKind::polygon, {{0, 0}, {0.4, 0}, {0, 0.4}}},
+    {"ChainOfOnePoint", ShapeKind::chain, {{0, 0}}},
+    {"ClosedChainOfTwoPoints", ShapeKind::closed_chain, {{0, 0}, {50, 0}, {0, 0}}},
+    {"FlatBox", ShapeKind::box, {}, 0},
+    {"CircleWithoutRadius", ShapeKind::circle, {}, 0},
+    {"CircleOfNoNumber", ShapeKind::circle, {}, NAN},
+    {"NoShape", ShapeKind::none, {}},
 };
+
+FixtureDef make(const BadShape& s) {
+  FixtureDef def;
+  if (s.kind == ShapeKind::polygon) def.set_polygon();
+  if (s.kind == ShapeKind::chain || s.kind == ShapeKind::closed_chain)
+    def.set_chain(s.kind == ShapeKind::closed_chain);
+  if (s.kind == ShapeKind::box) def.set_box(10, s.size);
+  if (s.kind == ShapeKind::circle) def.set_circle(s.size);
+  for (auto p : s.points) def.add_point(p.x, p.y);
+  return def;
+}
 
 class RefusedShape : public PhysicsScene, public ::testing::WithParamInterface<BadShape> {};
 
 TEST_P(RefusedShape, IsLoggedAndBindsNothing) {
   Thing& t = world().create<Thing>(0, 0);
-  FixtureDef def;
-  GetParam().make(def);
+  FixtureDef def = make(GetParam());
   world().log().clear();
   EXPECT_EQ(bind_fixture(t, def), kNoFixture);
   EXPECT_EQ(world().log().lines_starting_with("physics: ").size(), 1u);
