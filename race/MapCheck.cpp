@@ -1,6 +1,7 @@
 #include "race/MapCheck.h"
 
 #include "race/MapValues.h"
+#include "race/MapWalk.h"
 #include "race/MapVertex.h"
 
 namespace race {
@@ -179,7 +180,7 @@ class TreeChecker {
   Fault check_object(const json& o, const std::string& where, bool& spawns) {
     if (auto f = check_text(o, "obj_index", where)) return f;
     const auto& name = o["obj_index"].get_ref<const std::string&>();
-    spawns = name != "obj_sp_barrel" && name != "obj_sp_box";
+    spawns = !is_skipped_object(name);
     if (!spawns) return std::nullopt;
     if (name == "obj_sp_finish") finish_seen_ = true;
     if (auto it = o.find("angle"); it != o.end() && !map_number(*it)) return where + ": \"angle\" is not a finite number";

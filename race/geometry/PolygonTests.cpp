@@ -1,5 +1,6 @@
 #include "race/geometry/PolygonTests.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -12,6 +13,10 @@ double point_direction(double x1, double y1, double x2, double y2) {
 }
 
 bool point_in_triangle(double px, double py, double ax, double ay, double bx, double by, double cx, double cy) {
+  // The box keeps a flat (zero-area) triangle from claiming every point of its line.
+  if (px < std::min({ax, bx, cx}) || px > std::max({ax, bx, cx}) || py < std::min({ay, by, cy}) ||
+      py > std::max({ay, by, cy}))
+    return false;
   const double d1 = vektor_multi(bx - ax, by - ay, px - ax, py - ay);
   const double d2 = vektor_multi(cx - bx, cy - by, px - bx, py - by);
   const double d3 = vektor_multi(ax - cx, ay - cy, px - cx, py - cy);

@@ -1,0 +1,48 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "race/MapFile.h"
+#include "race/MapWalk.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path largest_map() {
+  fs::path best;
+  std::uintmax_t size = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(HILLHOP_BUILD_DATA_DIR) / "maps", ec))
+    if (entry.is_regular_file() && entry.file_size() > size) size = entry.file_size(), best = entry.path();
+  return best;
+}
+
+// A track from its file to checked records and decoded meshes, as the race loads it.
+void BM_LoadLargestTrack(benchmark::State& state) {
+  const fs::path file = largest_map();
+  if (file.empty()) {
+    state.SkipWithError("no built maps");
+    return;
+  }
+  std::size_t vertices = 0;
+  for (auto _ : state) {
+    auto read = race::MapFile::read(file);
+    if (!read) {
+      state.SkipWithError(read.error.c_str());
+      return;
+    }
+    vertices = 0;
+    race::walk_map_records(read.map->root(), [&](const nlohmann::json& rec, race::RecordKind kind, const nlohmann::json&) {
+      if (kind != race::RecordKind::ground) return;
+      vertices += read.map->mesh(rec).size();
+      for (const auto& road : rec.value("_roads", nlohmann::json::array())) vertices += read.map->mesh(road).size();
+    });
+    benchmark::DoNotOptimize(vertices);
+  }
+  state.SetLabel(file.filename().string() + ", " + std::to_string(fs::file_size(file)) + " bytes, " +
+                 std::to_string(vertices) + " vertices");
+}
+BENCHMARK(BM_LoadLargestTrack)->Unit(benchmark::kMillisecond);
+
+}  // namespace
