@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "race/geometry/PolygonTests.h"
+#include "runtime/physics/Physics.h"
 
 namespace race {
 namespace {
@@ -53,6 +54,20 @@ class ColumnWriter {
   int slice_ = 0, slice_step_ = 1;
 };
 
+// Binds the gathered chain to the piece's instance, replacing the one bound before.
+void bind_chain(StripPiece& piece) {
+  if (piece.instance == nullptr) return;
+  if (piece.binded != rt::kNoFixture) rt::remove_fixture(*piece.instance, piece.binded);
+  piece.binded = rt::kNoFixture;
+  rt::FixtureDef def;
+  def.set_chain(false);
+  for (const auto& p : piece.chain) def.add_point(p[0], p[1]);  // a point too close to the last is left out
+  def.density = 0;
+  def.friction = 3.1;
+  def.group = 1;
+  if (def.points().size() >= 2) piece.binded = rt::bind_fixture(*piece.instance, def);
+}
+
 }  // namespace
 
 void vertex_refresh_path_game(StripPiece& piece, bool shade, bool with_chain, double chain_dy) {
@@ -64,6 +79,7 @@ void vertex_refresh_path_game(StripPiece& piece, bool shade, bool with_chain, do
   if (length <= 0) {
     const auto p = path.at(0);
     writer.column(column_x, p.x, p.y);
+    if (with_chain) bind_chain(piece);
     return;
   }
   const double step = 1.0 / length;
@@ -74,6 +90,7 @@ void vertex_refresh_path_game(StripPiece& piece, bool shade, bool with_chain, do
     writer.column(column_x, p.x, p.y);
     column_x += 64;
   }
+  if (with_chain) bind_chain(piece);
 }
 
 void vertex_refresh_path(StripPiece& piece, bool shade, bool with_chain, double chain_dy) {
@@ -89,6 +106,7 @@ void vertex_refresh_path(StripPiece& piece, bool shade, bool with_chain, double 
     if (it == piece.map_points.end()) continue;
     writer.column(x, x, it->second);
   }
+  if (with_chain) bind_chain(piece);
 }
 
 }  // namespace race

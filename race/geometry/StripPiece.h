@@ -8,6 +8,8 @@
 #include "race/MapVertex.h"
 #include "race/geometry/BuilderPiece.h"
 #include "race/geometry/Path.h"
+#include "runtime/core/Instance.h"
+#include "runtime/physics/Body.h"
 
 namespace race {
 
@@ -23,6 +25,9 @@ struct StripPiece {
 
   std::optional<Mesh> vertex;                  // pairs of top and bottom vertices: a strip
   std::vector<std::array<double, 2>> chain;    // the open chain's points, when built with one
+  // The instance the chain is bound to (none: the chain is only gathered) and the bound chain.
+  rt::Instance* instance = nullptr;
+  rt::FixtureId binded = rt::kNoFixture;
 };
 
 }  // namespace race

@@ -96,7 +96,7 @@ class TrackPlan:
         self.season, self.n = season, n
         self.rng = random.Random(f"{season}-{n}")
         self.max_deg = 14 + 2.2 * n if n > 0 else 12       # climbing limit of this map
-        self.length = 13500 + 2200 * n                      # about where the finish line comes
+        self.length = 23500 + 2600 * n                      # about where the finish line comes
         self.p = Profile()
 
     # --- features -------------------------------------------------------------------------
