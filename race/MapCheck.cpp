@@ -1,8 +1,8 @@
 #include "race/MapCheck.h"
 
 #include "race/MapValues.h"
-#include "race/MapWalk.h"
 #include "race/MapVertex.h"
+#include "race/MapWalk.h"
 
 namespace race {
 
@@ -30,7 +30,8 @@ class TreeChecker {
     if (auto f = check_pos(root, "world_pos", "root")) return f;
     if (auto f = check_children(root, "root", 0)) return f;
     if (auto f = check_first_ground(root)) return f;
-    if (!finish_seen_) return std::string("root: no \"obj_sp_finish\" object is placed, so the race could not end");
+    if (!finish_seen_)
+      return std::string("root: no \"obj_sp_finish\" object is placed, so the race could not end");
     return std::nullopt;
   }
 
@@ -44,7 +45,8 @@ class TreeChecker {
 
   Fault check_pos(const json& rec, std::string_view key, const std::string& where) {
     auto it = rec.find(std::string(key));
-    if (it == rec.end() || !map_pos(*it)) return missing(where, key, "a position {\"_x\", \"_y\"} of finite numbers");
+    if (it == rec.end() || !map_pos(*it))
+      return missing(where, key, "a position {\"_x\", \"_y\"} of finite numbers");
     return std::nullopt;
   }
   Fault check_number(const json& rec, std::string_view key, const std::string& where) {
@@ -59,12 +61,14 @@ class TreeChecker {
   }
   Fault check_blend(const json& rec, const std::string& where) {
     auto it = rec.find("blend");
-    if (it == rec.end() || !blend_number(*it)) return missing(where, "blend", "a colour ([r, g, b] or a number)");
+    if (it == rec.end() || !blend_number(*it))
+      return missing(where, "blend", "a colour ([r, g, b] or a number)");
     return std::nullopt;
   }
   Fault check_optional_flag(const json& rec, std::string_view key, const std::string& where) {
     auto it = rec.find(std::string(key));
-    if (it != rec.end() && !is_flag(*it)) return where + ": " + quoted(key) + " is not a flag (number or boolean)";
+    if (it != rec.end() && !is_flag(*it))
+      return where + ": " + quoted(key) + " is not a flag (number or boolean)";
     return std::nullopt;
   }
 
@@ -74,7 +78,8 @@ class TreeChecker {
     auto range = mesh_range(*it);
     if (!range) return where + ": \"vertex\" is not [byte_count, byte_offset] of whole numbers";
     if (range->byte_count % kVertexBytes != 0)
-      return where + ": \"vertex\" byte count " + std::to_string(range->byte_count) + " is not a whole number of vertices";
+      return where + ": \"vertex\" byte count " + std::to_string(range->byte_count) +
+             " is not a whole number of vertices";
     if (range->byte_offset > blob_size_ || range->byte_count > blob_size_ - range->byte_offset)
       return where + ": \"vertex\" range [" + std::to_string(range->byte_count) + ", " +
              std::to_string(range->byte_offset) + "] lies outside the " + std::to_string(blob_size_) +
@@ -107,14 +112,18 @@ class TreeChecker {
       if (!it->is_array()) return where + ": " + quoted(list) + " is not an array";
       for (std::size_t i = 0; i < it->size(); ++i) {
         const json& child = (*it)[i];
-        const std::string at = (depth == 0 ? std::string() : where + ".") + list + "[" + std::to_string(i) + "]";
+        const std::string at =
+            (depth == 0 ? std::string() : where + ".") + list + "[" + std::to_string(i) + "]";
         if (!child.is_object()) return at + ": is not an object";
         if (auto f = check_common(child, at)) return f;
         Fault f;
         bool spawns = true;
-        if (list[0] == 'g') f = check_ground(child, at);
-        else if (list[0] == 's') f = check_sprite(child, at);
-        else f = check_object(child, at, spawns);
+        if (list[0] == 'g')
+          f = check_ground(child, at);
+        else if (list[0] == 's')
+          f = check_sprite(child, at);
+        else
+          f = check_object(child, at, spawns);
         if (f) return f;
         if (!spawns) continue;
         if (auto nested = check_children(child, at, depth + 1)) return nested;
@@ -142,7 +151,8 @@ class TreeChecker {
       if (auto f = check_optional_flag(g, flag, where)) return f;
     const bool collides = map_flag(g, "phy_act");
     const bool by_outline = collides && map_flag(g, "phy_triangles") && outline.has_value();
-    if (by_outline && *outline < 3) return where + ": collides along its outline but \"points\" has fewer than 3 points";
+    if (by_outline && *outline < 3)
+      return where + ": collides along its outline but \"points\" has fewer than 3 points";
     const bool by_roads = collides && !by_outline && map_flag(g, "phy_roads");
     auto roads = g.find("_roads");
     if (roads == g.end()) return std::nullopt;
@@ -183,10 +193,12 @@ class TreeChecker {
     spawns = !is_skipped_object(name);
     if (!spawns) return std::nullopt;
     if (name == "obj_sp_finish") finish_seen_ = true;
-    if (auto it = o.find("angle"); it != o.end() && !map_number(*it)) return where + ": \"angle\" is not a finite number";
+    if (auto it = o.find("angle"); it != o.end() && !map_number(*it))
+      return where + ": \"angle\" is not a finite number";
     if (name == "obj_sp_springboard" || name == "obj_sp_springboard_backward")
       if (auto f = check_number(o, "angle", where)) return f;
-    if (auto it = o.find("sprite"); it != o.end() && !it->is_string()) return where + ": \"sprite\" is not a text";
+    if (auto it = o.find("sprite"); it != o.end() && !it->is_string())
+      return where + ": \"sprite\" is not a text";
     return std::nullopt;
   }
 
@@ -211,14 +223,20 @@ int json_nesting(std::string_view text) {
   bool in_string = false, escaped = false;
   for (char c : text) {
     if (in_string) {
-      if (escaped) escaped = false;
-      else if (c == '\\') escaped = true;
-      else if (c == '"') in_string = false;
+      if (escaped)
+        escaped = false;
+      else if (c == '\\')
+        escaped = true;
+      else if (c == '"')
+        in_string = false;
       continue;
     }
-    if (c == '"') in_string = true;
-    else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-    else if (c == ']' || c == '}') --depth;
+    if (c == '"')
+      in_string = true;
+    else if (c == '[' || c == '{')
+      deepest = std::max(deepest, ++depth);
+    else if (c == ']' || c == '}')
+      --depth;
   }
   return deepest;
 }

@@ -59,7 +59,8 @@ std::span<const std::uint8_t> MapFile::mesh_bytes(const json& record) const {
   auto it = record.find("vertex");
   if (it == record.end()) return {};
   auto range = mesh_range(*it);
-  if (!range || range->byte_offset > blob_.size() || range->byte_count > blob_.size() - range->byte_offset) return {};
+  if (!range || range->byte_offset > blob_.size() || range->byte_count > blob_.size() - range->byte_offset)
+    return {};
   return std::span<const std::uint8_t>(blob_).subspan(range->byte_offset, range->byte_count);
 }
 

@@ -23,7 +23,8 @@ class MapFile {
  public:
   static constexpr std::size_t kHeaderBytes = 64;
 
-  MapFile(nlohmann::json root, std::vector<std::uint8_t> blob) : root_(std::move(root)), blob_(std::move(blob)) {}
+  MapFile(nlohmann::json root, std::vector<std::uint8_t> blob)
+      : root_(std::move(root)), blob_(std::move(blob)) {}
 
   // Reads a map file; on failure the result's error names the file and the fault.
   static MapReadResult read(const std::filesystem::path& file);

@@ -34,8 +34,8 @@ Mesh decode_vertices(std::span<const std::uint8_t> bytes) {
   mesh.reserve(bytes.size() / kVertexBytes);
   for (std::size_t at = 0; at + kVertexBytes <= bytes.size(); at += kVertexBytes) {
     const std::uint8_t* p = bytes.data() + at;
-    mesh.push_back({get_float(p), get_float(p + 4), p[8], p[9], p[10], p[11], get_float(p + 12),
-                    get_float(p + 16)});
+    mesh.push_back(
+        {get_float(p), get_float(p + 4), p[8], p[9], p[10], p[11], get_float(p + 12), get_float(p + 16)});
   }
   return mesh;
 }

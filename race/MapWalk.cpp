@@ -4,7 +4,9 @@ namespace race {
 
 using nlohmann::json;
 
-bool is_skipped_object(std::string_view obj_index) { return obj_index == "obj_sp_barrel" || obj_index == "obj_sp_box"; }
+bool is_skipped_object(std::string_view obj_index) {
+  return obj_index == "obj_sp_barrel" || obj_index == "obj_sp_box";
+}
 
 void walk_map_records(const json& record, const RecordVisitor& visit) {
   if (!record.is_object()) return;
@@ -16,7 +18,9 @@ void walk_map_records(const json& record, const RecordVisitor& visit) {
     for (const json& child : *it) {
       if (kind == RecordKind::object) {
         auto name = child.find("obj_index");
-        if (name != child.end() && name->is_string() && is_skipped_object(name->get_ref<const std::string&>())) continue;
+        if (name != child.end() && name->is_string() &&
+            is_skipped_object(name->get_ref<const std::string&>()))
+          continue;
       }
       visit(child, kind, record);
       walk_map_records(child, visit);

@@ -14,7 +14,8 @@ bool is_skipped_object(std::string_view obj_index);
 // Visits the records that a map spawns, in the loader's order: the "grounds", then "sprites",
 // then "objects" of a record, each one's nested records right after it (depth first). parent is
 // the record whose "world_pos" is the child's origin.
-using RecordVisitor = std::function<void(const nlohmann::json& record, RecordKind kind, const nlohmann::json& parent)>;
+using RecordVisitor =
+    std::function<void(const nlohmann::json& record, RecordKind kind, const nlohmann::json& parent)>;
 void walk_map_records(const nlohmann::json& record, const RecordVisitor& visit);
 
 }  // namespace race

@@ -13,7 +13,8 @@ double turn_at(double from, double to) {
 }
 
 bool is_ear(const std::vector<double>& o, std::size_t a, std::size_t b, std::size_t c) {
-  const double ax = o[2 * a], ay = o[2 * a + 1], bx = o[2 * b], by = o[2 * b + 1], cx = o[2 * c], cy = o[2 * c + 1];
+  const double ax = o[2 * a], ay = o[2 * a + 1], bx = o[2 * b], by = o[2 * b + 1], cx = o[2 * c],
+               cy = o[2 * c + 1];
   if (turn_at(point_direction(ax, ay, bx, by), point_direction(ax, ay, cx, cy)) > 0) return false;
   const std::size_t n = o.size() / 2;
   for (std::size_t i = 0; i < n; ++i) {

@@ -5,11 +5,13 @@
 namespace race {
 
 MapVertex tinted_vertex(const BuilderPiece& piece, double x, double y, double u, double v) {
-  return MapVertex{static_cast<float>(x), static_cast<float>(y), blend_red(piece.blend), blend_green(piece.blend),
-                   blend_blue(piece.blend), 255, static_cast<float>(u), static_cast<float>(v)};
+  return MapVertex{static_cast<float>(x),    static_cast<float>(y),   blend_red(piece.blend),
+                   blend_green(piece.blend), blend_blue(piece.blend), 255,
+                   static_cast<float>(u),    static_cast<float>(v)};
 }
 
-Mesh tr_tris_to_trisarr_buffer(const BuilderPiece& piece, std::span<const double> triangles, double repeat_width) {
+Mesh tr_tris_to_trisarr_buffer(const BuilderPiece& piece, std::span<const double> triangles,
+                               double repeat_width) {
   Mesh mesh;
   const std::size_t corners = triangles.size() / 6 * 3;
   mesh.reserve(corners);
@@ -20,7 +22,8 @@ Mesh tr_tris_to_trisarr_buffer(const BuilderPiece& piece, std::span<const double
   return mesh;
 }
 
-Mesh tr_tris_to_trislist_buffer(const BuilderPiece& piece, const std::vector<double>& triangles, double repeat_width) {
+Mesh tr_tris_to_trislist_buffer(const BuilderPiece& piece, const std::vector<double>& triangles,
+                                double repeat_width) {
   return tr_tris_to_trisarr_buffer(piece, std::span<const double>(triangles), repeat_width);
 }
 

@@ -34,7 +34,8 @@ class ColumnWriter {
     const PictureFrame& pic = piece_.ground_sprite;
     const auto u = static_cast<float>(pic.left + (pic.right - pic.left) / 8 * slice_);
     const auto x = static_cast<float>(column_x);
-    piece_.vertex->push_back({x, static_cast<float>(sy), grey, grey, grey, 255, u, static_cast<float>(pic.top)});
+    piece_.vertex->push_back(
+        {x, static_cast<float>(sy), grey, grey, grey, 255, u, static_cast<float>(pic.top)});
     piece_.vertex->push_back(
         {x, static_cast<float>(sy + pic.height), grey, grey, grey, 255, u, static_cast<float>(pic.bottom)});
     slice_ += slice_step_;
@@ -98,7 +99,8 @@ void vertex_refresh_path(StripPiece& piece, bool shade, bool with_chain, double 
   if (piece.map_points_refresh) piece.map_points_refresh(piece);
   ColumnWriter writer(piece, shade, with_chain, chain_dy);
   if (piece.max_x + 1 < piece.min_x) return;
-  const auto columns = static_cast<std::size_t>((piece.max_x + 1 - piece.min_x) / piece.step_x_coordinates) + 1;
+  const auto columns =
+      static_cast<std::size_t>((piece.max_x + 1 - piece.min_x) / piece.step_x_coordinates) + 1;
   for (std::size_t i = 0; i < columns; ++i) {
     const double x = piece.min_x + static_cast<double>(i) * piece.step_x_coordinates;
     if (x > piece.max_x + 1) break;

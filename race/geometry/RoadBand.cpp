@@ -65,13 +65,14 @@ Mesh set_road_buff(BuilderPiece& piece, std::size_t k, const PictureFrame& pictu
   if (!computing) {
     details = read_pairs(road["detail_points"], "detail_points");
     if (details.size() < 2 * (segments + 1))
-      throw std::invalid_argument("\"detail_points\" holds " + std::to_string(details.size()) + " points, the road needs " +
-                                  std::to_string(2 * (segments + 1)));
+      throw std::invalid_argument("\"detail_points\" holds " + std::to_string(details.size()) +
+                                  " points, the road needs " + std::to_string(2 * (segments + 1)));
   }
 
   const P wp = piece_position(piece.data);
   const double h = picture.height;
-  double a = closed ? point_direction(points[0].x, points[0].y, points.back().x, points.back().y) - 90.0 : 90.0;
+  double a =
+      closed ? point_direction(points[0].x, points[0].y, points.back().x, points.back().y) - 90.0 : 90.0;
   double u = picture.left;
   Mesh mesh;
   mesh.reserve(4 * segments);
@@ -95,8 +96,9 @@ Mesh set_road_buff(BuilderPiece& piece, std::size_t k, const PictureFrame& pictu
       const auto at = [&](std::size_t i) { return P{wp.x + details[i].x, wp.y + details[i].y}; };
       p1 = at(2 * s), p2 = at(2 * s + 1), p3 = at(2 * s + 2), p4 = at(2 * s + 3);
     }
-    const double len = std::hypot((p3.x + p4.x) / 2 - (p1.x + p2.x) / 2, (p3.y + p4.y) / 2 - (p1.y + p2.y) / 2) /
-                       picture.width;
+    const double len =
+        std::hypot((p3.x + p4.x) / 2 - (p1.x + p2.x) / 2, (p3.y + p4.y) / 2 - (p1.y + p2.y) / 2) /
+        picture.width;
     const double u_end = u + picture.right * len;
     mesh.push_back(tinted_vertex(piece, p1.x, p1.y, u, picture.top));
     mesh.push_back(tinted_vertex(piece, p2.x, p2.y, u, picture.bottom));

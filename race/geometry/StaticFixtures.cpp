@@ -12,7 +12,8 @@ void tr_trisarr_to_static_fixture(rt::Instance& caller, std::span<const double> 
     rt::FixtureDef def;
     def.set_polygon();
     bool whole = true;
-    for (std::size_t c = 0; c < 3; ++c) whole &= def.add_point(triangles[6 * k + 2 * c], triangles[6 * k + 2 * c + 1]);
+    for (std::size_t c = 0; c < 3; ++c)
+      whole &= def.add_point(triangles[6 * k + 2 * c], triangles[6 * k + 2 * c + 1]);
     def.density = 0;
     def.friction = 1;
     def.group = group;

@@ -23,8 +23,8 @@ struct StripPiece {
   // Fills map_points before vertex_refresh_path reads it; the caller decides how.
   std::function<void(StripPiece&)> map_points_refresh;
 
-  std::optional<Mesh> vertex;                  // pairs of top and bottom vertices: a strip
-  std::vector<std::array<double, 2>> chain;    // the open chain's points, when built with one
+  std::optional<Mesh> vertex;                // pairs of top and bottom vertices: a strip
+  std::vector<std::array<double, 2>> chain;  // the open chain's points, when built with one
   // The instance the chain is bound to (none: the chain is only gathered) and the bound chain.
   rt::Instance* instance = nullptr;
   rt::FixtureId binded = rt::kNoFixture;

@@ -33,11 +33,13 @@ void BM_LoadLargestTrack(benchmark::State& state) {
       return;
     }
     vertices = 0;
-    race::walk_map_records(read.map->root(), [&](const nlohmann::json& rec, race::RecordKind kind, const nlohmann::json&) {
-      if (kind != race::RecordKind::ground) return;
-      vertices += read.map->mesh(rec).size();
-      for (const auto& road : rec.value("_roads", nlohmann::json::array())) vertices += read.map->mesh(road).size();
-    });
+    race::walk_map_records(read.map->root(),
+                           [&](const nlohmann::json& rec, race::RecordKind kind, const nlohmann::json&) {
+                             if (kind != race::RecordKind::ground) return;
+                             vertices += read.map->mesh(rec).size();
+                             for (const auto& road : rec.value("_roads", nlohmann::json::array()))
+                               vertices += read.map->mesh(road).size();
+                           });
     benchmark::DoNotOptimize(vertices);
   }
   state.SetLabel(file.filename().string() + ", " + std::to_string(fs::file_size(file)) + " bytes, " +

@@ -16,13 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const race::MapFile& map = *read.map;
   std::size_t vertices = 0;
-  race::walk_map_records(map.root(), [&](const nlohmann::json& rec, race::RecordKind kind, const nlohmann::json&) {
-    (void)race::map_pos(rec["local_pos"]);
-    if (kind != race::RecordKind::ground) return;
-    if (map.mesh_bytes(rec).empty() && race::mesh_range(rec["vertex"])->byte_count != 0) __builtin_trap();
-    vertices += map.mesh(rec).size();
-    (void)race::blend_number(rec["blend"]);
-    for (const auto& road : rec.value("_roads", nlohmann::json::array())) vertices += map.mesh(road).size();
-  });
+  race::walk_map_records(
+      map.root(), [&](const nlohmann::json& rec, race::RecordKind kind, const nlohmann::json&) {
+        (void)race::map_pos(rec["local_pos"]);
+        if (kind != race::RecordKind::ground) return;
+        if (map.mesh_bytes(rec).empty() && race::mesh_range(rec["vertex"])->byte_count != 0) __builtin_trap();
+        vertices += map.mesh(rec).size();
+        (void)race::blend_number(rec["blend"]);
+        for (const auto& road : rec.value("_roads", nlohmann::json::array()))
+          vertices += map.mesh(road).size();
+      });
   return vertices == SIZE_MAX;
 }

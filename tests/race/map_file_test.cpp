@@ -23,25 +23,39 @@ json pos(double x, double y) { return {{"_x", x}, {"_y", y}}; }
 struct SmallMap {
   MapWriter writer;
   json root;
-  race::Mesh ground{{0, 0, 10, 20, 30, 255, 0, 0}, {100, 0, 10, 20, 30, 255, 1, 0}, {100, 100, 10, 20, 30, 255, 1, 1}};
-  race::Mesh road{{0, 0, 1, 2, 3, 255, 0, 0}, {0, 40, 1, 2, 3, 255, 0, 1}, {100, 0, 1, 2, 3, 255, 0.5f, 0},
+  race::Mesh ground{
+      {0, 0, 10, 20, 30, 255, 0, 0}, {100, 0, 10, 20, 30, 255, 1, 0}, {100, 100, 10, 20, 30, 255, 1, 1}};
+  race::Mesh road{{0, 0, 1, 2, 3, 255, 0, 0},
+                  {0, 40, 1, 2, 3, 255, 0, 1},
+                  {100, 0, 1, 2, 3, 255, 0.5f, 0},
                   {100, 40, 1, 2, 3, 255, 0.5f, 1}};
 
   SmallMap() {
-    json g = {{"local_pos", pos(0, 0)},       {"world_pos", pos(0, 0)}, {"_depth", 10},
-              {"spr_tex_name", "spr_ground"}, {"blend", {10, 20, 30}},  {"points", {0, 100, 0, 0, 100, 0, 100, 100}},
-              {"phy_act", 1},                 {"phy_roads", true}};
+    json g = {{"local_pos", pos(0, 0)}, {"world_pos", pos(0, 0)},
+              {"_depth", 10},           {"spr_tex_name", "spr_ground"},
+              {"blend", {10, 20, 30}},  {"points", {0, 100, 0, 0, 100, 0, 100, 100}},
+              {"phy_act", 1},           {"phy_roads", true}};
     g["vertex"] = writer.add_mesh(ground);
     json r = {{"spr_tex_name", "spr_road"}, {"points", {{0, 0}, {100, 0}}}};
     r["vertex"] = writer.add_mesh(road);
     g["_roads"] = json::array({r});
-    g["objects"] = json::array({{{"obj_index", "obj_sp_coin"}, {"local_pos", pos(50, -40)}, {"world_pos", pos(50, -40)}, {"_depth", -5}}});
+    g["objects"] = json::array({{{"obj_index", "obj_sp_coin"},
+                                 {"local_pos", pos(50, -40)},
+                                 {"world_pos", pos(50, -40)},
+                                 {"_depth", -5}}});
     root = {{"world_pos", pos(7, 7)}, {"grounds", json::array({g})}};
-    root["sprites"] = json::array({{{"global_name", "tree"}, {"path", "sprites/tree.png"}, {"angle", 0},
-                                    {"blend", 16777215}, {"scale", 1}, {"local_pos", pos(10.4, 20.6)},
-                                    {"world_pos", pos(10.4, 20.6)}, {"_depth", 50}}});
-    root["objects"] = json::array({{{"obj_index", "obj_sp_finish"}, {"local_pos", pos(90, 0)},
-                                    {"world_pos", pos(90, 0)}, {"_depth", 0}}});
+    root["sprites"] = json::array({{{"global_name", "tree"},
+                                    {"path", "sprites/tree.png"},
+                                    {"angle", 0},
+                                    {"blend", 16777215},
+                                    {"scale", 1},
+                                    {"local_pos", pos(10.4, 20.6)},
+                                    {"world_pos", pos(10.4, 20.6)},
+                                    {"_depth", 50}}});
+    root["objects"] = json::array({{{"obj_index", "obj_sp_finish"},
+                                    {"local_pos", pos(90, 0)},
+                                    {"world_pos", pos(90, 0)},
+                                    {"_depth", 0}}});
   }
   std::vector<std::uint8_t> bytes() const { return writer.file_bytes(root); }
 };
@@ -76,8 +90,8 @@ TEST(MapFile, HeaderHoldsTheJsonLengthLittleEndianThenZeros) {
 TEST(MapFile, VertexLayoutIsTwentyLittleEndianBytes) {
   std::vector<std::uint8_t> out;
   race::append_vertex(out, MapVertex{1.0f, -2.0f, 1, 2, 3, 4, 0.5f, 0.25f});
-  const std::vector<std::uint8_t> expected = {0, 0, 0x80, 0x3f, 0, 0, 0, 0xc0, 1, 2, 3, 4,
-                                              0, 0, 0, 0x3f,    0, 0, 0x80, 0x3e};
+  const std::vector<std::uint8_t> expected = {0, 0, 0x80, 0x3f, 0, 0,    0, 0xc0, 1,    2,
+                                              3, 4, 0,    0,    0, 0x3f, 0, 0,    0x80, 0x3e};
   EXPECT_EQ(out, expected);
 }
 
@@ -106,35 +120,150 @@ TEST(MapFile, BrokenFilesAreRefusedWithTheirFault) {
   const Case cases[] = {
       {"short file", {}, [](auto& b) { b.resize(10); }, "shorter than the 64-byte header"},
       {"L past the end", {}, [](auto& b) { b[5] = 1; }, "runs past the end of the file"},
-      {"L one byte too long", {}, [](auto& b) { std::uint64_t l = b[0] + 256u * b[1]; b.resize(64 + l); ++l; b[0] = l & 0xff; b[1] = l >> 8; }, "runs past the end"},
+      {"L one byte too long",
+       {},
+       [](auto& b) {
+         std::uint64_t l = b[0] + 256u * b[1];
+         b.resize(64 + l);
+         ++l;
+         b[0] = l & 0xff;
+         b[1] = l >> 8;
+       },
+       "runs past the end"},
       {"bad JSON", {}, [](auto& b) { b[64] = '['; }, "bad JSON"},
-      {"deep JSON", [](SmallMap& m) { json deep = 0; for (int i = 0; i < 300; ++i) deep = json::array({deep}); m.root["x"] = deep; }, {}, "nests deeper"},
+      {"deep JSON",
+       [](SmallMap& m) {
+         json deep = 0;
+         for (int i = 0; i < 300; ++i) deep = json::array({deep});
+         m.root["x"] = deep;
+       },
+       {},
+       "nests deeper"},
       {"not an object", [](SmallMap& m) { m.root = json::array(); }, {}, "not an object"},
-      {"vertex outside blob", [](SmallMap& m) { m.root["grounds"][0]["_roads"][0]["vertex"] = {80, 80}; }, {}, "lies outside the 140-byte vertex blob"},
-      {"vertex offset huge", [](SmallMap& m) { m.root["grounds"][0]["vertex"] = {20, 18446744073709551615ull}; }, {}, "lies outside"},
-      {"vertex partial", [](SmallMap& m) { m.root["grounds"][0]["vertex"] = {30, 0}; }, {}, "not a whole number of vertices"},
-      {"vertex negative", [](SmallMap& m) { m.root["grounds"][0]["vertex"] = {-20, 0}; }, {}, "whole numbers"},
-      {"vertex missing", [](SmallMap& m) { m.root["grounds"][0].erase("vertex"); }, {}, "grounds[0]: \"vertex\" is missing"},
-      {"texture missing", [](SmallMap& m) { m.root["grounds"][0].erase("spr_tex_name"); }, {}, "\"spr_tex_name\" is missing"},
+      {"vertex outside blob",
+       [](SmallMap& m) {
+         m.root["grounds"][0]["_roads"][0]["vertex"] = {80, 80};
+       },
+       {},
+       "lies outside the 140-byte vertex blob"},
+      {"vertex offset huge",
+       [](SmallMap& m) {
+         m.root["grounds"][0]["vertex"] = {20, 18446744073709551615ull};
+       },
+       {},
+       "lies outside"},
+      {"vertex partial",
+       [](SmallMap& m) {
+         m.root["grounds"][0]["vertex"] = {30, 0};
+       },
+       {},
+       "not a whole number of vertices"},
+      {"vertex negative",
+       [](SmallMap& m) {
+         m.root["grounds"][0]["vertex"] = {-20, 0};
+       },
+       {},
+       "whole numbers"},
+      {"vertex missing",
+       [](SmallMap& m) { m.root["grounds"][0].erase("vertex"); },
+       {},
+       "grounds[0]: \"vertex\" is missing"},
+      {"texture missing",
+       [](SmallMap& m) { m.root["grounds"][0].erase("spr_tex_name"); },
+       {},
+       "\"spr_tex_name\" is missing"},
       {"blend wrong", [](SmallMap& m) { m.root["grounds"][0]["blend"] = "red"; }, {}, "\"blend\""},
       {"root world_pos", [](SmallMap& m) { m.root.erase("world_pos"); }, {}, "root: \"world_pos\""},
-      {"nested world_pos", [](SmallMap& m) { m.root["grounds"][0]["objects"][0].erase("world_pos"); }, {}, "grounds[0].objects[0]: \"world_pos\""},
-      {"local_pos not a position", [](SmallMap& m) { m.root["sprites"][0]["local_pos"] = {1, 2}; }, {}, "sprites[0]: \"local_pos\""},
-      {"depth missing", [](SmallMap& m) { m.root["objects"][0].erase("_depth"); }, {}, "objects[0]: \"_depth\""},
-      {"position too far", [](SmallMap& m) { m.root["objects"][0]["local_pos"]["_x"] = 1e300; }, {}, "finite numbers"},
+      {"nested world_pos",
+       [](SmallMap& m) { m.root["grounds"][0]["objects"][0].erase("world_pos"); },
+       {},
+       "grounds[0].objects[0]: \"world_pos\""},
+      {"local_pos not a position",
+       [](SmallMap& m) {
+         m.root["sprites"][0]["local_pos"] = {1, 2};
+       },
+       {},
+       "sprites[0]: \"local_pos\""},
+      {"depth missing",
+       [](SmallMap& m) { m.root["objects"][0].erase("_depth"); },
+       {},
+       "objects[0]: \"_depth\""},
+      {"position too far",
+       [](SmallMap& m) { m.root["objects"][0]["local_pos"]["_x"] = 1e300; },
+       {},
+       "finite numbers"},
       {"sprite scale", [](SmallMap& m) { m.root["sprites"][0].erase("scale"); }, {}, "\"scale\""},
       {"object name", [](SmallMap& m) { m.root["objects"][0]["obj_index"] = 5; }, {}, "\"obj_index\""},
-      {"springboard angle", [](SmallMap& m) { m.root["objects"].push_back({{"obj_index", "obj_sp_springboard"}, {"local_pos", pos(1, 1)}, {"world_pos", pos(1, 1)}, {"_depth", 0}}); }, {}, "objects[1]: \"angle\""},
+      {"springboard angle",
+       [](SmallMap& m) {
+         m.root["objects"].push_back({{"obj_index", "obj_sp_springboard"},
+                                      {"local_pos", pos(1, 1)},
+                                      {"world_pos", pos(1, 1)},
+                                      {"_depth", 0}});
+       },
+       {},
+       "objects[1]: \"angle\""},
       {"no grounds", [](SmallMap& m) { m.root["grounds"] = json::array(); }, {}, "holds no ground"},
-      {"first ground one point", [](SmallMap& m) { m.root["grounds"][0]["points"] = {0, 0}; }, {}, "two points"},
-      {"outline odd", [](SmallMap& m) { m.root["grounds"][0]["points"] = {0, 0, 1}; }, {}, "flat list"},
-      {"outline collision too small", [](SmallMap& m) { auto& g = m.root["grounds"][0]; g["phy_triangles"] = 1; g["points"] = {0, 0, 5, 5}; }, {}, "fewer than 3 points"},
-      {"road collision without points", [](SmallMap& m) { m.root["grounds"][0]["_roads"][0].erase("points"); }, {}, "_roads[0]: the ground collides"},
-      {"road point shape", [](SmallMap& m) { m.root["grounds"][0]["_roads"][0]["points"] = {{0}, {1, 1}}; }, {}, "[x, y]"},
+      {"first ground one point",
+       [](SmallMap& m) {
+         m.root["grounds"][0]["points"] = {0, 0};
+       },
+       {},
+       "two points"},
+      {"outline odd",
+       [](SmallMap& m) {
+         m.root["grounds"][0]["points"] = {0, 0, 1};
+       },
+       {},
+       "flat list"},
+      {"outline collision too small",
+       [](SmallMap& m) {
+         auto& g = m.root["grounds"][0];
+         g["phy_triangles"] = 1;
+         g["points"] = {0, 0, 5, 5};
+       },
+       {},
+       "fewer than 3 points"},
+      {"road collision without points",
+       [](SmallMap& m) { m.root["grounds"][0]["_roads"][0].erase("points"); },
+       {},
+       "_roads[0]: the ground collides"},
+      {"road point shape",
+       [](SmallMap& m) {
+         m.root["grounds"][0]["_roads"][0]["points"] = {{0}, {1, 1}};
+       },
+       {},
+       "[x, y]"},
       {"flag kind", [](SmallMap& m) { m.root["grounds"][0]["phy_act"] = "yes"; }, {}, "not a flag"},
-      {"no finish", [](SmallMap& m) { m.root["objects"][0]["obj_index"] = "obj_sp_coin"; }, {}, "obj_sp_finish"},
-      {"finish only inside a skipped box", [](SmallMap& m) { m.root["objects"][0] = {{"obj_index", "obj_sp_box"}, {"local_pos", pos(0, 0)}, {"world_pos", pos(0, 0)}, {"_depth", 0}, {"objects", m.root["objects"]}}; }, {}, "obj_sp_finish"},
-      {"records too deep", [](SmallMap& m) { json o = m.root["objects"][0]; for (int i = 0; i < 40; ++i) { json outer = {{"obj_index", "obj_sp_coin"}, {"local_pos", pos(0, 0)}, {"world_pos", pos(0, 0)}, {"_depth", 0}}; outer["objects"] = json::array({o}); o = outer; } m.root["objects"][0] = o; }, {}, "nest deeper than 32"},
+      {"no finish",
+       [](SmallMap& m) { m.root["objects"][0]["obj_index"] = "obj_sp_coin"; },
+       {},
+       "obj_sp_finish"},
+      {"finish only inside a skipped box",
+       [](SmallMap& m) {
+         m.root["objects"][0] = {{"obj_index", "obj_sp_box"},
+                                 {"local_pos", pos(0, 0)},
+                                 {"world_pos", pos(0, 0)},
+                                 {"_depth", 0},
+                                 {"objects", m.root["objects"]}};
+       },
+       {},
+       "obj_sp_finish"},
+      {"records too deep",
+       [](SmallMap& m) {
+         json o = m.root["objects"][0];
+         for (int i = 0; i < 40; ++i) {
+           json outer = {{"obj_index", "obj_sp_coin"},
+                         {"local_pos", pos(0, 0)},
+                         {"world_pos", pos(0, 0)},
+                         {"_depth", 0}};
+           outer["objects"] = json::array({o});
+           o = outer;
+         }
+         m.root["objects"][0] = o;
+       },
+       {},
+       "nest deeper than 32"},
   };
   for (const Case& c : cases) {
     SmallMap small;

@@ -38,20 +38,24 @@ TEST(CarRecords, AllFourteenAreCompleteOnTheirFirstLine) {
     ASSERT_EQ(car["driver_pos"].size(), 3u);
     for (const json& d : car["driver_pos"]) EXPECT_TRUE(d["len"].is_number() && d["dir"].is_number());
     const json& f = car["fixture"];
-    for (const char* key : {"density", "restitution", "collision_group", "linear_damping", "angular_damping", "_friction"})
+    for (const char* key :
+         {"density", "restitution", "collision_group", "linear_damping", "angular_damping", "_friction"})
       EXPECT_TRUE(f[key].is_number()) << key;
     const json& shape = f["shape"];
     ASSERT_GE(shape.size(), 3u);
     ASSERT_LE(shape.size(), 8u);
     for (std::size_t k = 0; k < shape.size(); ++k)
-      EXPECT_GT(cross(shape[k], shape[(k + 1) % shape.size()], shape[(k + 2) % shape.size()]), 0) << "corner " << k;
-    for (const char* key : {"motor_torque", "motor_speed_forward", "motor_speed_backwards", "air_control_force", "whell_frict"})
+      EXPECT_GT(cross(shape[k], shape[(k + 1) % shape.size()], shape[(k + 2) % shape.size()]), 0)
+          << "corner " << k;
+    for (const char* key :
+         {"motor_torque", "motor_speed_forward", "motor_speed_backwards", "air_control_force", "whell_frict"})
       EXPECT_TRUE(is_stat(car[key])) << key;
     const json& wheels = car["whells"];
     ASSERT_TRUE(wheels.size() == 1 || wheels.size() == 2);
     int driven = 0;
     for (const json& w : wheels) {
-      for (const char* key : {"radius", "density", "linear_damp", "angular_damp", "restitution", "active", "frequency", "damping_ratio"})
+      for (const char* key : {"radius", "density", "linear_damp", "angular_damp", "restitution", "active",
+                              "frequency", "damping_ratio"})
         EXPECT_TRUE(w[key].is_number()) << key;
       EXPECT_EQ(w["pos"].size(), 2u);
       driven += w["active"].get<double>() > 0.5;

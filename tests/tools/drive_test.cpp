@@ -31,7 +31,9 @@ struct Ground : rt::Instance {};
 
 struct Wheel : rt::Instance {
   bool grounded = false;
-  bool handles_contact_with(const rt::Instance& other) const override { return dynamic_cast<const Ground*>(&other); }
+  bool handles_contact_with(const rt::Instance& other) const override {
+    return dynamic_cast<const Ground*>(&other);
+  }
   void on_begin_step() override { grounded = false; }
   void on_contact(rt::Instance&) override { grounded = true; }
 };
@@ -41,7 +43,9 @@ struct Car : rt::Instance {
   std::vector<rt::Joint> joints;
   std::vector<bool> driven;
   double speed = 0, air = 0;
-  bool handles_contact_with(const rt::Instance& other) const override { return dynamic_cast<const Ground*>(&other); }
+  bool handles_contact_with(const rt::Instance& other) const override {
+    return dynamic_cast<const Ground*>(&other);
+  }
   void on_step() override {
     rt::Body& body = *rt::body_of(*this);
     bool grounded = false;
@@ -55,7 +59,9 @@ struct Car : rt::Instance {
   }
 };
 
-double stat(const json& s) { return s["base"].get<double>() + s["level"].get<double>() * s["level_step"].get<double>(); }
+double stat(const json& s) {
+  return s["base"].get<double>() + s["level"].get<double>() * s["level_step"].get<double>();
+}
 
 json car_record(int i) {
   auto text = rt::read_text_file(fs::path(HILLHOP_BUILD_DATA_DIR) / "cars" / (std::to_string(i) + ".json"));
@@ -74,15 +80,19 @@ rt::FixtureDef polygon(const std::vector<std::pair<double, double>>& points, int
 }
 
 using Poly = std::vector<std::pair<double, double>>;
-const std::vector<Poly> kSpringboard = {
-    {{-171, 55}, {-150, 45}, {-85, 39}, {172, 55}}, {{90, -35}, {114, -56}, {172, -56}},
-    {{45, -7}, {90, -35}, {172, -56}},             {{4, 12}, {45, -7}, {172, -56}, {172, 55}},
-    {{172, 55}, {-85, 39}, {-37, 27}},             {{172, 55}, {-37, 27}, {4, 12}}};
-const std::vector<Poly> kSpringboardBackward = {
-    {{-172, -56}, {-115, -56}, {-80, -28}},          {{-172, -56}, {-80, -28}, {-44, -6}},
-    {{-172, -56}, {-44, -6}, {-11, 10}, {-172, 55}}, {{114, 43}, {149, 45}, {172, 55}},
-    {{78, 37}, {114, 43}, {172, 55}, {-172, 55}},    {{-172, 55}, {-11, 10}, {32, 26}},
-    {{-172, 55}, {32, 26}, {78, 37}}};
+const std::vector<Poly> kSpringboard = {{{-171, 55}, {-150, 45}, {-85, 39}, {172, 55}},
+                                        {{90, -35}, {114, -56}, {172, -56}},
+                                        {{45, -7}, {90, -35}, {172, -56}},
+                                        {{4, 12}, {45, -7}, {172, -56}, {172, 55}},
+                                        {{172, 55}, {-85, 39}, {-37, 27}},
+                                        {{172, 55}, {-37, 27}, {4, 12}}};
+const std::vector<Poly> kSpringboardBackward = {{{-172, -56}, {-115, -56}, {-80, -28}},
+                                                {{-172, -56}, {-80, -28}, {-44, -6}},
+                                                {{-172, -56}, {-44, -6}, {-11, 10}, {-172, 55}},
+                                                {{114, 43}, {149, 45}, {172, 55}},
+                                                {{78, 37}, {114, 43}, {172, 55}, {-172, 55}},
+                                                {{-172, 55}, {-11, 10}, {32, 26}},
+                                                {{-172, 55}, {32, 26}, {78, 37}}};
 const std::map<std::string, std::vector<Poly>> kWrecks = {
     {"spr_orange_car_destroy_full",
      {{{-51, 23}, {-27, 6}, {16, 12}},
@@ -111,7 +121,8 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
     double finish = 0;
     const json& first = map.root()["grounds"][0];
     auto wall_at = *race::map_pos(first["world_pos"]);
-    Ground& wall = world().create<Ground>(wall_at.x + first["points"][2].get<double>(), wall_at.y + first["points"][3].get<double>());
+    Ground& wall = world().create<Ground>(wall_at.x + first["points"][2].get<double>(),
+                                          wall_at.y + first["points"][3].get<double>());
     rt::FixtureDef box;
     box.set_box(5, 1024);
     box.density = 0;
@@ -119,7 +130,8 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
     rt::bind_fixture(wall, box);
     race::walk_map_records(map.root(), [&](const json& rec, race::RecordKind kind, const json&) {
       const auto at = *race::map_pos(rec["world_pos"]);
-      if (kind == race::RecordKind::ground && race::map_flag(rec, "phy_act") && race::map_flag(rec, "phy_roads")) {
+      if (kind == race::RecordKind::ground && race::map_flag(rec, "phy_act") &&
+          race::map_flag(rec, "phy_roads")) {
         Ground& g = world().create<Ground>(at.x, at.y);
         for (const json& road : rec["_roads"]) {
           rt::FixtureDef chain;
@@ -139,7 +151,8 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
       if (name == "obj_sp_car") shapes = &kWrecks.at(rec.value("sprite", "spr_orange_car_destroy_full"));
       if (!shapes) return;
       Ground& prop = world().create<Ground>(at.x, at.y);
-      for (const Poly& p : *shapes) EXPECT_NE(rt::bind_fixture(prop, polygon(p, 1, 0.2)), rt::kNoFixture) << name;
+      for (const Poly& p : *shapes)
+        EXPECT_NE(rt::bind_fixture(prop, polygon(p, 1, 0.2)), rt::kNoFixture) << name;
     });
     return finish;
   }
@@ -190,7 +203,8 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(TrackDrive, EveryCarReachesTheFinishWithThePedalHeld) {
-  const fs::path file = fs::path(HILLHOP_BUILD_DATA_DIR) / "maps" / GetParam().substr(0, GetParam().find('_')) / (GetParam() + ".txt");
+  const fs::path file = fs::path(HILLHOP_BUILD_DATA_DIR) / "maps" /
+                        GetParam().substr(0, GetParam().find('_')) / (GetParam() + ".txt");
   std::string times;
   for (int i = 0; i < 14; ++i) {
     auto read = race::MapFile::read(file);
@@ -201,8 +215,10 @@ TEST_P(TrackDrive, EveryCarReachesTheFinishWithThePedalHeld) {
     const double finish = build_track(*read.map);
     Car& car = spawn_car(car_record(i));
     int frames = 0;
-    const bool arrived = harness.step_until([&] { return ++frames, rt::body_of(car)->x() >= finish; }, kMaxSeconds * kFps);
-    EXPECT_TRUE(arrived) << GetParam() << ": car " << i << " stopped at x " << rt::body_of(car)->x() << " of " << finish;
+    const bool arrived =
+        harness.step_until([&] { return ++frames, rt::body_of(car)->x() >= finish; }, kMaxSeconds * kFps);
+    EXPECT_TRUE(arrived) << GetParam() << ": car " << i << " stopped at x " << rt::body_of(car)->x() << " of "
+                         << finish;
     char line[32];
     std::snprintf(line, sizeof line, " %d:%.0fs", i, frames / double(kFps));
     times += line;

@@ -14,7 +14,8 @@ namespace {
 
 using nlohmann::json;
 
-const json kTextures = {{"spr_g", {{"width", 128}, {"height", 128}}}, {"spr_r", {{"width", 64}, {"height", 20}}}};
+const json kTextures = {{"spr_g", {{"width", 128}, {"height", 128}}},
+                        {"spr_r", {{"width", 64}, {"height", 20}}}};
 
 json small_source() {
   return json::parse(R"({
@@ -60,7 +61,8 @@ TEST(LevelBuilder, SourceToMapRoundTrip) {
   race::tr_point_to_tris(outline, tris);
   EXPECT_EQ(map.mesh(g), race::tr_tris_to_trislist_buffer(piece, tris, 128));
   EXPECT_EQ(map.mesh(g).size(), 9u);
-  piece.data = {{"origin_pos", race::pos_json({0, 0})}, {"local_pos", race::pos_json({1000, 50})},
+  piece.data = {{"origin_pos", race::pos_json({0, 0})},
+                {"local_pos", race::pos_json({1000, 50})},
                 {"_roads", json::array({{{"points", {{0, 0}, {300, -40}, {600, 0}}}}})}};
   EXPECT_EQ(map.mesh(g["_roads"][0]), race::set_road_buff(piece, 0, race::PictureFrame{64, 20}));
   EXPECT_EQ(g["_roads"][0]["detail_points"], piece.data["_roads"][0]["detail_points"]);
@@ -74,10 +76,18 @@ TEST(LevelBuilder, SourcesItCannotBuildNameTheEntry) {
     const char* expected;
   };
   const Case cases[] = {
-      {"counterclockwise outline", [](json& s) { s["grounds"][0]["outline"] = {0, 500, 600, 500, 600, 0, 300, -40, 0, 0}; }, "could not be cut"},
-      {"unknown texture", [](json& s) { s["grounds"][0]["roads"][0]["texture"] = "spr_none"; }, "\"spr_none\" is not in the texture table"},
-      {"bad collision", [](json& s) { s["grounds"][0]["collision"] = "sometimes"; }, "level.grounds[0]: \"collision\""},
-      {"road of one point", [](json& s) { s["grounds"][0]["roads"][0]["points"] = {{0, 0}}; }, "level.grounds[0].roads[0]"},
+      {"counterclockwise outline",
+       [](json& s) { s["grounds"][0]["outline"] = {0, 500, 600, 500, 600, 0, 300, -40, 0, 0}; },
+       "could not be cut"},
+      {"unknown texture", [](json& s) { s["grounds"][0]["roads"][0]["texture"] = "spr_none"; },
+       "\"spr_none\" is not in the texture table"},
+      {"bad collision", [](json& s) { s["grounds"][0]["collision"] = "sometimes"; },
+       "level.grounds[0]: \"collision\""},
+      {"road of one point",
+       [](json& s) {
+         s["grounds"][0]["roads"][0]["points"] = {{0, 0}};
+       },
+       "level.grounds[0].roads[0]"},
       {"no position", [](json& s) { s["objects"][1].erase("position"); }, "level.objects[1]: \"position\""},
       {"no finish", [](json& s) { s["objects"].erase(1); }, "obj_sp_finish"},
   };

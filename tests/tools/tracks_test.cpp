@@ -26,7 +26,8 @@ struct Pt {
 };
 
 json load_source(const std::string& season, int n) {
-  const fs::path file = fs::path(HILLHOP_SOURCE_DIR) / "data/levels" / season / (season + "_" + std::to_string(n) + ".json");
+  const fs::path file =
+      fs::path(HILLHOP_SOURCE_DIR) / "data/levels" / season / (season + "_" + std::to_string(n) + ".json");
   auto text = rt::read_text_file(file);
   EXPECT_TRUE(text) << file;
   return text ? json::parse(*text) : json::object();
@@ -44,7 +45,8 @@ std::vector<std::vector<Pt>> roads_of(const json& source) {
       roads.push_back(line);
     }
   }
-  std::sort(roads.begin(), roads.end(), [](const auto& a, const auto& b) { return a.front().x < b.front().x; });
+  std::sort(roads.begin(), roads.end(),
+            [](const auto& a, const auto& b) { return a.front().x < b.front().x; });
   return roads;
 }
 
@@ -72,8 +74,10 @@ std::vector<Track> all_tracks() {
       for (const auto& line : roads_of(t.source)) {
         if (!t.road.empty()) {
           const Pt end = t.road.back(), start = line.front();
-          if (std::hypot(start.x - end.x, start.y - end.y) > 0.5) t.gaps.push_back({end.x, start.x});
-          else t.road.pop_back();
+          if (std::hypot(start.x - end.x, start.y - end.y) > 0.5)
+            t.gaps.push_back({end.x, start.x});
+          else
+            t.road.pop_back();
         }
         t.road.insert(t.road.end(), line.begin(), line.end());
       }
@@ -119,7 +123,8 @@ TEST(Tracks, RoadsCanBeDrivenWithThePedalAlone) {
 
 TEST(Tracks, PropsStandWhereTheCarMeetsThem) {
   // Wreck tops where a wheel first rolls onto them, relative to the parked car's centre.
-  const std::map<std::string, Pt> wreck_edge = {{"spr_orange_car_destroy_full", {-150, 25}}, {"spr_purple_car_full", {-97, 0}}};
+  const std::map<std::string, Pt> wreck_edge = {{"spr_orange_car_destroy_full", {-150, 25}},
+                                                {"spr_purple_car_full", {-97, 0}}};
   for (const Track& t : all_tracks()) {
     const auto finishes = objects_named(t.source, "obj_sp_finish");
     ASSERT_EQ(finishes.size(), 1u) << t.name;
@@ -129,7 +134,8 @@ TEST(Tracks, PropsStandWhereTheCarMeetsThem) {
     EXPECT_GT(t.road.back().x - fx, 2500) << t.name << ": no room to roll out after the finish";
     for (const json& s : objects_named(t.source, "obj_sp_springboard")) {
       const double sx = s["position"][0], sy = s["position"][1];
-      for (double x = sx - 171; x <= sx + 172; x += 10) EXPECT_NEAR(road_y(t.road, x), sy + 55, 2) << t.name << " springboard at " << sx;
+      for (double x = sx - 171; x <= sx + 172; x += 10)
+        EXPECT_NEAR(road_y(t.road, x), sy + 55, 2) << t.name << " springboard at " << sx;
     }
     for (const json& s : objects_named(t.source, "obj_sp_springboard_backward")) {
       // Its upright back must sit against a ledge as high as its top.

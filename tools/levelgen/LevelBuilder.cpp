@@ -102,13 +102,15 @@ class Builder {
     race::tr_point_to_tris(corners, triangles);
     if (corners.size() > 4)
       fail(where, std::to_string(corners.size() / 2) +
-                      " outline corners could not be cut into triangles: is the outline clockwise and free of crossings?");
+                      " outline corners could not be cut into triangles: is the outline clockwise and free "
+                      "of crossings?");
 
     race::BuilderPiece piece;
     piece.x = world.x;
     piece.y = world.y;
     piece.blend = *race::blend_number(rec["blend"]);
-    piece.data = {{"origin_pos", race::pos_json(origin)}, {"local_pos", rec["local_pos"]}, {"_roads", json::array()}};
+    piece.data = {
+        {"origin_pos", race::pos_json(origin)}, {"local_pos", rec["local_pos"]}, {"_roads", json::array()}};
     rec["vertex"] = writer_.add_mesh(race::tr_tris_to_trislist_buffer(piece, triangles, frame.width));
 
     const json& roads = src.value("roads", json::array());
@@ -130,9 +132,12 @@ class Builder {
     if (!roads.empty()) rec["_roads"] = piece.data["_roads"];
 
     const std::string collision = src.value("collision", "none");
-    if (collision == "roads") rec.update({{"phy_act", 1}, {"phy_roads", 1}});
-    else if (collision == "outline") rec.update({{"phy_act", 1}, {"phy_triangles", 1}});
-    else if (collision != "none") fail(where, "\"collision\" must be \"roads\", \"outline\" or \"none\"");
+    if (collision == "roads")
+      rec.update({{"phy_act", 1}, {"phy_roads", 1}});
+    else if (collision == "outline")
+      rec.update({{"phy_act", 1}, {"phy_triangles", 1}});
+    else if (collision != "none")
+      fail(where, "\"collision\" must be \"roads\", \"outline\" or \"none\"");
     add_lists(src, rec, world, where);
     return rec;
   }

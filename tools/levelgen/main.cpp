@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const levelgen::LevelBuilder builder{levelgen::TextureTable(read_json(argv[1]).value("textures", nlohmann::json()))};
+    const levelgen::LevelBuilder builder{
+        levelgen::TextureTable(read_json(argv[1]).value("textures", nlohmann::json()))};
     const auto bytes = builder.build(read_json(argv[2]));
     if (!rt::write_text_file(argv[3], std::string(bytes.begin(), bytes.end())))
       throw std::runtime_error(std::string(argv[3]) + ": cannot be written");

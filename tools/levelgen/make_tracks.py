@@ -146,14 +146,14 @@ class TrackPlan:
     def parked_car(self):
         r, p = self.rng, self.p
         sprite = r.choice(sorted(PARKED))
-        spec = PARKED[sprite]
+        parked = PARKED[sprite]
         p.flat(300)
         base = p.y
-        p.rise(max(300, slope_length(spec["rise"], self.max_deg * 0.95, math.pi / 2)), -spec["rise"])
-        cx = p.x - spec["left"]
-        p.flat(spec["right"] - spec["left"], props=False)
-        p.rise(300, spec["rise"])
-        p.objects.append({"obj_index": "obj_sp_car", "position": [cx, base - spec["base"]], "depth": -15,
+        p.rise(max(300, slope_length(parked["rise"], self.max_deg * 0.95, math.pi / 2)), -parked["rise"])
+        cx = p.x - parked["left"]
+        p.flat(parked["right"] - parked["left"], props=False)
+        p.rise(300, parked["rise"])
+        p.objects.append({"obj_index": "obj_sp_car", "position": [cx, base - parked["base"]], "depth": -15,
                           "angle": 0, "sprite": sprite})
         p.flat(300)
 

@@ -47,15 +47,32 @@ TEST(GeometryBuilders, WorkedExamples) {
   };
   const std::vector<double> reversed = {0, 100, 100, 100, 100, 0, 0, 0};
   const Case cases[] = {
-      {"square clockwise", [] { return clip(kSquare); },
+      {"square clockwise",
+       [] { return clip(kSquare); },
        {{"triangles", {0, 0, 100, 0, 100, 100, 0, 0, 100, 100, 0, 100}}, {"left", 2}}},
       {"square reversed", [&] { return clip(reversed); }, {{"triangles", json::array()}, {"left", 4}}},
-      {"two points", [] { return clip({0, 0, 10, 10}); }, {{"triangles", json::array()}, {"left", 2}}},
+      {"two points",
+       [] {
+         return clip({0, 0, 10, 10});
+       },
+       {{"triangles", json::array()}, {"left", 2}}},
       {"ray from inside", [] { return ray_cast(50, 50, 1000, 50, kSquare); }, true},
       {"ray from outside", [] { return ray_cast(150, 50, 1000, 50, kSquare); }, false},
-      {"near a midpoint", [] { return path_find_near_point(path_of({{0, 0}, {100, 0}}), 50, 5, 10); }, {1, 1}},
-      {"near a point", [] { return path_find_near_point(path_of({{0, 0}, {100, 0}}), 99, 0, 2); }, {1, 0}},
-      {"near nothing", [] { return path_find_near_point(path_of({{0, 0}, {100, 0}}), 50, 50, 2); }, {-1, 0}},
+      {"near a midpoint",
+       [] {
+         return path_find_near_point(path_of({{0, 0}, {100, 0}}), 50, 5, 10);
+       },
+       {1, 1}},
+      {"near a point",
+       [] {
+         return path_find_near_point(path_of({{0, 0}, {100, 0}}), 99, 0, 2);
+       },
+       {1, 0}},
+      {"near nothing",
+       [] {
+         return path_find_near_point(path_of({{0, 0}, {100, 0}}), 50, 50, 2);
+       },
+       {-1, 0}},
       {"right angle at A", [] { return isTriangle(0, 0, 10, 0, 0, 10); }, false},
       {"points in a line", [] { return isTriangle(0, 0, 10, 0, 20, 0); }, true},
       {"segments cross", [] { return segments_intersect(0, 0, 10, 10, 0, 10, 10, 0); }, true},
@@ -88,7 +105,8 @@ double signed_area(const std::vector<double>& p) {
 // A terrain-like outline: a bumpy top from left to right, then down and back along a flat base.
 TEST(GeometryBuilders, EarClippingCoversABumpyGroundExactly) {
   std::vector<double> outline = {0, 900, 0, 300};
-  for (int i = 1; i <= 60; ++i) outline.insert(outline.end(), {i * 50.0, 300 - 120 * std::sin(i * 0.37) - 40 * std::cos(i * 1.3)});
+  for (int i = 1; i <= 60; ++i)
+    outline.insert(outline.end(), {i * 50.0, 300 - 120 * std::sin(i * 0.37) - 40 * std::cos(i * 1.3)});
   outline.insert(outline.end(), {3000, 900});
   const double area = signed_area(outline);
   const std::size_t corners = outline.size() / 2;
