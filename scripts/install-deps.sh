@@ -20,7 +20,7 @@ packages=(
   # tests and benchmarks
   libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth
   # fonts for all languages
-  fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-ui-core
+  fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-ui-core fonts-comfortaa
 )
 
 missing=()
