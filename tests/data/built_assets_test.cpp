@@ -119,6 +119,7 @@ TEST(BuiltAssets, EveryFontFindsAnInstalledFamily) {
     }
     EXPECT_TRUE(found) << f.name;
   }
+  FcFini();  // releases fontconfig's own caches, which the leak checker would count
 }
 
 }  // namespace
