@@ -28,7 +28,7 @@ std::string car_wheel(Ctx& c) {
 
 std::string car_preview(Ctx& c) {
   const auto& car = car_of(c);
-  const double full_h = car.body_h / 2.0 + car.wheels[0].second + car.wheel_radius + car.body_h / 2.0;
+  const double full_h = car.body_h + (car.wheels[0].second + car.wheel_radius - car.body_h / 2.0);
   const double s = std::min((c.w - 16) / double(car.body_w), (c.h - 16) / full_h);
   const double cy = c.h / 2 - (full_h / 2 - car.body_h / 2.0) * s + 4;
   std::string body = car_body(car, car.body_w, car.body_h, true, 0, 0);
@@ -40,79 +40,53 @@ const Kind kinds[] = {{"car_body", car_body_kind}, {"car_wheel", car_wheel}, {"c
 
 }  // namespace
 
-// The body of a car centred on (ox, oy). Every car is open at the seat, where the driver figure
-// stands in front of the body.
+// The body of a car centred on (ox, oy), following the outline of its physics fixture. Every car
+// is open at the seat, where the driver figure stands in front of the body.
 std::string car_body(const inventory::Car& car, double w, double h, bool with_wheels, double ox, double oy) {
+  (void)w;
+  (void)h;
   const Rgb col = color(car.color);
   const std::string main = col.hex(), dark = col.dark();
-  const double sw = 4, x0 = ox - w / 2 + 3, x1 = ox + w / 2 - 3, yb = oy + h / 2 - 4;
-  const double sx = ox + car.seat.first, sy = oy + car.seat.second;
   const std::string& st = car.style;
-  std::string s;
-  auto body = [&](double top, double nose, double tail) {
-    return path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f Z", x0, yb - 6, x0, top,
-                  x0 + tail, top, x1 - nose, top, x1, top, x1, yb - 14, x1, yb, x1 - 12, yb, x0, yb, x0, yb, x0, yb - 6),
-                main, sw);
-  };
-  const double mid = oy - h * 0.12;
-  if (st == "van" || st == "icecream" || st == "bus" || st == "firetruck") {
-    const double cab = sx - 34;  // the open cab is in front, the box behind
-    s += path(f("M%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f L%.1f %.1f Z", x0, yb, x0, oy - h / 2 + 10, x0, oy - h / 2 + 3, x0 + 12,
-                oy - h / 2 + 3, cab, oy - h / 2 + 3, cab, yb),
-              main, sw);
-    s += body(sy + 4, 22, 10);
-    if (st == "bus" || st == "van")
-      for (double x = x0 + 14; x < cab - 30; x += 46) s += rect(x, oy - h / 2 + 14, 34, h * 0.3, 8, kGlass, 3);
-    if (st == "firetruck") {
-      s += rect(x0 + 10, oy - h / 2 + 4, cab - x0 - 20, 10, 4, "#dfe4ea", 3);
-      for (double x = x0 + 16; x < cab - 16; x += 16) s += line(x, oy - h / 2 + 4, x, oy - h / 2 + 14, 3);
-      s += rect(cab - 26, oy - h / 2 - 2, 16, 10, 4, "#3fa7ff", 3);
-    }
-    if (st == "icecream") {
-      s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", x0 + 40, oy - h / 2 + 4, x0 + 60, oy - h / 2 + 4, x0 + 50, oy - h / 2 + 30), "#f2c894", 3);
-      s += circle(x0 + 50, oy - h / 2 + 2, 12, "#fff3f8", 3) + circle(x0 + 50, oy - h / 2 - 8, 8, "#ff7eb9", 3);
-      for (double x = x0 + 10; x < cab - 10; x += 20) s += circle(x, yb - 16, 5, W);
-    }
-  } else if (st == "monster") {
-    s += body(mid - 6, 26, 26);
-    s += rect(x0 + 20, yb - 8, w - 46, 10, 4, "#3b3f63", 3);
-  } else if (st == "racer") {
-    s += path(f("M%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f L%.1f %.1f Z", x0, yb, x0 + 10, oy - h * 0.2, x0 + 40, oy - h * 0.3, sx + 30,
-                oy - h * 0.12, x1, yb - 10, x1, yb),
-              main, sw);
-    s += rect(x0, oy - h / 2 + 2, 30, 10, 3, dark, 3) + rect(x0 + 10, oy - h / 2 + 10, 8, 16, 2, dark, 3);
-    s += circle(ox + w * 0.18, oy + h * 0.05, 12, W, 3);
-  } else if (st == "tractor") {
-    s += body(mid + 4, 14, 14);
-    s += rect(sx + 24, mid - 16, x1 - sx - 30, 26, 8, main, sw);
-    s += rect(x1 - 30, oy - h / 2 + 2, 9, mid - oy + h / 2 - 4, 3, "#3b3f63", 3);
-  } else if (st == "bug") {
-    s += path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z", x0, yb, x0 + 6, oy - h / 2 + 2, ox, oy - h / 2 + 2, x1 - 6, oy - h / 2 + 2, x1,
-                yb),
-              main, sw);
-  } else if (st == "sports") {
-    s += path(f("M%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f Z", x0, yb, x0 + 4, mid, x0 + 20, mid - 10, sx + 40,
-                mid - 8, x1 - 8, mid + 12, x1, mid + 16, x1, yb),
-              main, sw);
-    s += rect(x0, oy - h / 2 + 4, 26, 8, 3, dark, 3);
-  } else {  // roadster, pickup, jeep, police, buggy
-    s += body(mid, st == "jeep" ? 10 : 30, st == "jeep" ? 8 : 20);
+  double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+  std::vector<std::pair<double, double>> outline;
+  for (const auto& [x, y] : car.shape) {
+    outline.emplace_back(ox + x, oy + y);
+    x0 = std::min(x0, ox + x), x1 = std::max(x1, ox + x), y0 = std::min(y0, oy + y), y1 = std::max(y1, oy + y);
   }
-  if (st == "police") {
-    s += rect(x0 + 20, oy + 2, w - 46, 10, 4, "#3fa7ff", 0);
-    s += rect(sx - 24, mid - 14, 20, 10, 4, "#ff595e", 3) + rect(sx - 4, mid - 14, 20, 10, 4, "#3fa7ff", 3);
+  const double bw = x1 - x0, bh = y1 - y0;
+  const double sx = ox + car.seat.first, sy = oy + car.seat.second;
+  std::string s = path(smooth_closed(outline), main, 4);
+  // a darker skirt along the bottom and a light stripe along the side
+  s += rect(x0 + bw * 0.06, y1 - bh * 0.22, bw * 0.88, bh * 0.14, bh * 0.07, dark);
+  s += rect(x0 + bw * 0.1, oy - bh * 0.02, bw * 0.8, bh * 0.07, bh * 0.035, col.light());
+  if (st == "bus" || st == "icecream" || st == "firetruck") {
+    for (double x = x0 + bw * 0.08; x < sx - bw * 0.12; x += bw * 0.17)
+      s += rect(x, y0 + bh * 0.14, bw * 0.12, bh * 0.28, 8, st == "firetruck" ? "#dfe4ea" : kGlass, 3);
+    if (st == "firetruck") s += rect(x0 + bw * 0.06, y0 - 4, bw * 0.6, 10, 4, "#dfe4ea", 3) + rect(sx - 40, y0 - 14, 18, 12, 4, "#3fa7ff", 3);
+    if (st == "icecream")
+      s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", x0 + 40, y0 + 2, x0 + 64, y0 + 2, x0 + 52, y0 + 34), "#f2c894", 3) +
+           circle(x0 + 52, y0 - 2, 13, "#fff3f8", 3) + circle(x0 + 52, y0 - 12, 9, "#ff7eb9", 3);
   }
-  if (st == "jeep") s += circle(x0 + 4, oy, 18, "#3b3f63", 3) + path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f", sx - 30, mid, sx - 26, mid - 30, sx + 20, mid - 30), "none", 6);
-  if (st == "buggy") s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f", sx - 34, mid, sx - 20, mid - 40, sx + 26, mid - 40, sx + 44, mid), "none", 6, "#3b3f63");
-  if (st == "pickup") s += rect(x0 + 8, mid - 10, sx - x0 - 40, 12, 4, dark, 3);
-  // cockpit opening behind the driver, windscreen in front, lamps, stripe and wheel wells
-  s += ellipse(sx, sy + 4, 30, 9, "#3b3f63");
-  if (st != "tractor" && st != "racer") s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", sx + 34, sy + 6, sx + 46, sy - 22, sx + 52, sy + 6), kGlass, 3);
-  s += rect(x1 - 10, yb - 28, 10, 10, 4, "#fff3a0", 3) + rect(x0, yb - 28, 8, 10, 3, "#ff595e", 3);
-  s += shine(x0 + 10, mid, w * 0.6, h * 0.5, 0.3);
-  for (const auto& [wx, wy] : car.wheels) {
-    s += circle(ox + wx, oy + wy, car.wheel_radius + 5, "#3b3f63");
-    if (with_wheels) s += wheel(ox + wx, oy + wy, car.wheel_radius, hub_color(car));
+  if (st == "police" || st == "racer") s += circle(ox - bw * 0.12, oy + bh * 0.1, bh * 0.18, W, 3) + star(ox - bw * 0.12, oy + bh * 0.1, bh * 0.12, main, 2);
+  if (st == "racer") s += rect(x0 - 2, y0 - 6, 30, 10, 3, dark, 3) + path(f("M%.1f %.1f l-26 -8 l6 8 l-6 8 Z", x0 + 2, oy + 2), "#ff9f1c", 3);
+  if (st == "sports" || st == "roadster") s += rect(x0 + 2, y0 - 4, 28, 9, 3, dark, 3);
+  if (st == "roadster") s += star(ox + bw * 0.16, oy + bh * 0.08, bh * 0.2, W, 3);
+  if (st == "tractor") s += rect(ox + bw * 0.22, y0 - bh * 0.25, 10, bh * 0.35, 3, "#3b3f63", 3);
+  if (st == "jeep") s += circle(x0 + 2, oy, bh * 0.22, "#3b3f63", 3) + path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f", sx - 34, y0 + 6, sx - 28, y0 - 26, sx + 20, y0 - 26), "none", 6);
+  if (st == "buggy") s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f", sx - 34, y0 + 6, sx - 22, y0 - 30, sx + 24, y0 - 30, sx + 42, y0 + 6), "none", 6, "#3b3f63");
+  if (st == "monster") s += rect(x0 + bw * 0.1, y1 - 8, bw * 0.8, 12, 5, "#3b3f63", 3);
+  if (st == "pickup") s += rect(x0 + bw * 0.05, y0 + bh * 0.12, sx - x0 - bw * 0.2, bh * 0.12, 4, dark, 3);
+  // cockpit opening where the driver sits, windscreen in front of it, lamps
+  s += ellipse(sx, y0 + bh * 0.08, 30, 9, "#3b3f63");
+  if (st != "tractor" && st != "racer") s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", sx + 30, y0 + 8, sx + 44, y0 - 20, sx + 50, y0 + 8), kGlass, 3);
+  s += rect(x1 - 12, oy - bh * 0.12, 10, 12, 4, "#fff3a0", 3) + rect(x0 + 2, oy - bh * 0.12, 8, 12, 3, "#ff595e", 3);
+  s += shine(x0 + 10, y0, bw * 0.7, bh * 0.7, 0.28);
+  for (size_t i = 0; i < car.wheels.size(); ++i) {
+    const auto [wx, wy] = car.wheels[i];
+    const double r = car.wheel_radii[i];
+    s += circle(ox + wx, oy + wy, r + 5, "#3b3f63");
+    if (with_wheels) s += wheel(ox + wx, oy + wy, r, hub_color(car));
   }
   return s;
 }

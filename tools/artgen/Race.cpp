@@ -165,13 +165,13 @@ std::string parked_car(Ctx& c) {
       s += polygon(shift({{-30, -24}, {-14, -52}, {24, -52}, {24, -24}}, cx, cy), "#bfe6ff", 3);
       s += polygon(shift({{36, -24}, {36, -52}, {70, -52}, {110, -22}}, cx, cy), "#bfe6ff", 3);
       s += rect(cx + 128, cy - 2, 14, 12, 4, "#fff3a0", 3) + rect(cx - 154, cy - 4, 10, 12, 4, "#ff595e", 3);
-      s += wheel(cx - 90, cy + 47, 26, "#dfe4ea") + wheel(cx + 90, cy + 47, 26, "#dfe4ea");
+      s += wheel(cx - 90, cy + 47, 19, "#dfe4ea") + wheel(cx + 90, cy + 47, 19, "#dfe4ea");
     } else {
       s += path(smooth_closed(shift({{-86, -28}, {120, -28}, {124, 36}, {68, 56}, {-140, 56}, {-140, 10}}, cx, cy)), col.hex(), sw);
       s += polygon(shift({{-70, -20}, {-10, -20}, {-10, 6}, {-74, 6}}, cx, cy), "#bfe6ff", 3);
       s += polygon(shift({{2, -20}, {70, -20}, {90, 6}, {2, 6}}, cx, cy), "#bfe6ff", 3);
       s += rect(cx + 110, cy + 14, 14, 12, 4, "#fff3a0", 3) + rect(cx - 140, cy + 14, 10, 12, 4, "#ff595e", 3);
-      s += wheel(cx - 63, cy + 45, 24, "#dfe4ea") + wheel(cx + 63, cy + 45, 24, "#dfe4ea");
+      s += wheel(cx - 63, cy + 45, 17, "#dfe4ea") + wheel(cx + 63, cy + 45, 17, "#dfe4ea");
     }
     return s + shine(cx - 140, cy - 60, 280, 80, 0.25);
   }
@@ -288,6 +288,14 @@ std::string wrapped(const std::string& body, double x, double y, double r, doubl
 
 std::string ground(Ctx& c) {
   const std::string season = c.s("season");
+  if (season.rfind("hills_", 0) == 0) {  // the far hills behind the track: soft, few details
+    const std::string sn = season.substr(6);
+    const char* base = sn == "summer" ? "#8fdc7a" : sn == "winter" ? "#eef6ff" : "#e0a35a";
+    const char* dot = sn == "summer" ? "#b4ea9e" : sn == "winter" ? "#d5e7f7" : "#c9823c";
+    std::string s = rect(0, 0, c.w, c.h, 0, base);
+    for (int i = 0; i < 16; ++i) s += wrapped(ellipse(0, 0, 14, 8, dot), c.rnd.range(0, c.w), c.rnd.range(0, c.h), 16, c.w, c.h);
+    return s;
+  }
   const char* base = season == "summer" ? "#b5773f" : season == "winter" ? "#e4f1fb" : season == "autumn" ? "#9a5f35" : "#8d96a3";
   const char* speck = season == "winter" ? "#c5dcef" : season == "rock" ? "#6f7886" : "#8a5530";
   const char* pebble = season == "winter" ? "#ffffff" : season == "rock" ? "#a9b2be" : "#d8a46a";

@@ -153,7 +153,15 @@ std::string hill(Ctx& c) {
 
 std::string decor(Ctx& c) {
   const Season se = season(c.s("season"));
-  const std::string it = c.s("item");
+  std::string it = c.s("item");
+  // the tracks' names for the shapes drawn below
+  if (it == "tree_orange") it = "tree_round";
+  if (it == "pine_snow" || it == "pine_small") it = "tree_pine";
+  if (it == "snow_bush") it = "bush";
+  if (it == "ice_rock") it = "ice";
+  if (it == "fence_snow") it = "fence";
+  if (it == "present") it = "gift";
+  if (it == "mushrooms") it = "mushroom";
   const double w = c.w, h = c.h, sw = 4;
   if (it == "tree_round" || it == "tree_snow") {
     std::string s = rect(w / 2 - 12, h * 0.55, 24, h * 0.45 - 4, 6, se.trunk, sw);
@@ -161,6 +169,14 @@ std::string decor(Ctx& c) {
          circle(w * 0.66, h * 0.44, w * 0.2, se.leaf2, sw);
     if (it == "tree_snow") s += path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f Z", w * 0.2, h * 0.3, w / 2, h * 0.0, w * 0.8, h * 0.3, w / 2, h * 0.2, w * 0.2, h * 0.3), W, 3);
     if (c.s("season") == "summer") for (int i = 0; i < 5; ++i) s += circle(c.rnd.range(w * 0.25, w * 0.75), c.rnd.range(h * 0.2, h * 0.5), 7, "#ff595e", 2.5);
+    return s;
+  }
+  if (it == "tree_tall")
+    return rect(w / 2 - 10, h * 0.7, 20, h * 0.3, 5, se.trunk, sw) + ellipse(w / 2, h * 0.38, w * 0.4, h * 0.36, se.leaf, sw) +
+           path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f", w / 2, h * 0.1, w * 0.4, h * 0.4, w / 2, h * 0.66), "none", 4, se.leaf2);
+  if (it == "leaf_pile") {
+    std::string s = path(f("M4 %.1f Q%.1f 0 %.1f %.1f Z", h - 2, w / 2, w - 4, h - 2), "#e06a1a", sw);
+    for (int i = 0; i < 9; ++i) s += path(f("M%.1f %.1f q8 6 0 12 q-8 -6 0 -12 Z", c.rnd.range(w * 0.2, w * 0.8), c.rnd.range(h * 0.3, h * 0.7)), i % 3 ? "#ff9f1c" : "#ffd23f", 2);
     return s;
   }
   if (it == "tree_pine") {
@@ -201,6 +217,10 @@ std::string decor(Ctx& c) {
                                       "#ffd23f", sw) + icon("arrow_right", w * 0.46, h * 0.28, h * 0.26);
   if (it == "rock" || it == "ice") return path(smooth_closed({{6, h - 6}, {w * 0.2, h * 0.3}, {w * 0.5, h * 0.12}, {w * 0.8, h * 0.3}, {w - 6, h - 6}}), it == "ice" ? "#cfeaff" : "#a9b2be", sw) +
                                           ellipse(w * 0.4, h * 0.4, 12, 6, "#ffffff88");
+  if (it == "mushroom" && w > 100)
+    return rect(w * 0.2, h * 0.5, w * 0.14, h * 0.5, 6, "#fff3d6", 3) + path(f("M4 %.1f Q%.1f 0 %.1f %.1f Z", h * 0.56, w * 0.27, w * 0.5, h * 0.56), "#ff595e", 3.5) +
+           rect(w * 0.62, h * 0.62, w * 0.12, h * 0.38, 5, "#fff3d6", 3) + path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f Z", w * 0.48, h * 0.66, w * 0.68, h * 0.2, w * 0.9, h * 0.66), "#ff595e", 3.5) +
+           circle(w * 0.2, h * 0.36, 5, W) + circle(w * 0.7, h * 0.5, 4, W);
   if (it == "mushroom") return rect(w * 0.38, h * 0.45, w * 0.24, h * 0.5, 8, "#fff3d6", 3) + path(f("M6 %.1f Q%.1f -8 %.1f %.1f Z", h * 0.52, w / 2, w - 6, h * 0.52), "#ff595e", sw) +
                                circle(w * 0.35, h * 0.3, 6, W) + circle(w * 0.62, h * 0.24, 7, W);
   if (it == "snowman") return circle(w / 2, h * 0.7, w * 0.4, W, sw) + circle(w / 2, h * 0.34, w * 0.28, W, sw) + rect(w * 0.3, 4, w * 0.4, h * 0.14, 4, kInk) +

@@ -1,6 +1,7 @@
 #include "tools/inventory/Inventory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -92,6 +93,35 @@ void read_sounds(const std::filesystem::path& file, const json& d, Inventory& in
   }
 }
 
+// Only the record's first line holds the record, as the game reads it.
+void read_car_record(const std::filesystem::path& file, Car& c) {
+  std::ifstream in(file);
+  std::string first;
+  if (!in || !std::getline(in, first)) fail(file, "car record cannot be read");
+  json r;
+  try {
+    r = json::parse(first);
+    double ex = 0, ey = 0;
+    for (const auto& p : r.at("fixture").at("shape")) {
+      c.shape.emplace_back(p.at(0).get<double>(), p.at(1).get<double>());
+      ex = std::max(ex, std::abs(c.shape.back().first));
+      ey = std::max(ey, std::abs(c.shape.back().second));
+    }
+    c.body_w = int(std::ceil(2 * ex)) + 8;
+    c.body_h = int(std::ceil(2 * ey)) + 8;
+    for (const auto& w : r.at("whells")) {
+      c.wheels.emplace_back(w.at("pos").at(0).get<double>(), w.at("pos").at(1).get<double>());
+      c.wheel_radii.push_back(w.at("radius").get<double>());
+      c.wheel_radius = std::max(c.wheel_radius, int(std::ceil(c.wheel_radii.back())));
+    }
+    const auto& seat = r.at("driver_pos").at(0);
+    const double len = seat.at("len").get<double>(), dir = seat.at("dir").get<double>() * M_PI / 180;
+    c.seat = {len * std::cos(dir), -len * std::sin(dir)};
+  } catch (const json::exception& e) {
+    fail(file, std::string("bad car record: ") + e.what());
+  }
+}
+
 void read_file(const std::filesystem::path& file, Inventory& inv) {
   const json d = read_json(file);
   for (const auto& e : d.value("pictures", json::array())) inv.pictures.push_back(read_picture(file, e));
@@ -121,11 +151,9 @@ void read_file(const std::filesystem::path& file, Inventory& inv) {
     c.index = e.at("car").get<int>();
     c.style = text(file, e, "style");
     c.color = text(file, e, "color");
-    c.body_w = e.at("body").at(0).get<int>();
-    c.body_h = e.at("body").at(1).get<int>();
-    c.wheel_radius = e.at("wheel_radius").get<int>();
-    for (const auto& w : e.at("wheels")) c.wheels.emplace_back(w.at(0).get<double>(), w.at(1).get<double>());
-    c.seat = {e.at("seat").at(0).get<double>(), e.at("seat").at(1).get<double>()};
+    std::string pattern = text(file, d, "records");
+    pattern.replace(pattern.find("<car>"), 5, std::to_string(c.index));
+    read_car_record(file.parent_path() / pattern, c);
     inv.cars.push_back(c);
   }
 }

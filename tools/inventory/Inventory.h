@@ -48,12 +48,15 @@ struct Font {
   std::vector<std::string> families;
 };
 
+// A car's look (cars.json) joined with its geometry from the car record: the body outline, the
+// wheels and the driver's seat, so that the pictures fit the physics.
 struct Car {
   int index = 0;
   std::string style, color;
-  int body_w = 0, body_h = 0, wheel_radius = 0;
-  std::vector<std::pair<double, double>> wheels;
-  std::pair<double, double> seat;
+  int body_w = 0, body_h = 0, wheel_radius = 0;  // picture sizes; the wheel picture fits the largest wheel
+  std::vector<std::pair<double, double>> shape, wheels;
+  std::vector<double> wheel_radii;
+  std::pair<double, double> seat;  // where the driver figure stands, from the body's origin
 };
 
 struct Inventory {
