@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <png.h>
+#include <vorbis/vorbisfile.h>
 
 #include <filesystem>
 #include <fstream>
@@ -49,6 +50,36 @@ TEST(BuiltAssets, EveryPictureDecodesAtItsSize) {
       EXPECT_EQ(h, p.height) << p.file;
     }
   }
+}
+
+// Decodes a whole Ogg Vorbis file; returns its length in seconds, or -1 when it does not decode.
+double decode_ogg(const fs::path& file) {
+  OggVorbis_File vf;
+  if (ov_fopen(file.c_str(), &vf) != 0) return -1;
+  const vorbis_info* info = ov_info(&vf, -1);
+  long frames = 0;
+  char buf[16384];
+  for (int section; ;) {
+    const long n = ov_read(&vf, buf, sizeof buf, 0, 2, 1, &section);
+    if (n < 0) frames = -1;
+    if (n <= 0) break;
+    frames += n / (2 * info->channels);
+  }
+  const double seconds = frames < 0 ? -1 : double(frames) / info->rate;
+  ov_clear(&vf);
+  return seconds;
+}
+
+TEST(BuiltAssets, EverySoundDecodes) {
+  std::set<std::string> languages;
+  for (const auto& s : inv().sounds) {
+    const double seconds = decode_ogg(kData / s.file);
+    EXPECT_GT(seconds, 0.02) << s.file << " is missing, empty or does not decode";
+    if (s.number == 12) EXPECT_GE(seconds, 30) << "the background music loop is shorter than 30 s";
+    if (s.file.rfind("sound/", 0) == 0) languages.insert(fs::path(s.file).parent_path().filename().string());
+  }
+  for (const char* lang : {"de", "en", "es", "fr", "it", "ru", "ar"}) EXPECT_TRUE(languages.count(lang)) << "no voice pack " << lang;
+  EXPECT_TRUE(fs::exists(kData / "sounds/horn/0.ogg")) << "car 0's horn is every car's fallback";
 }
 
 TEST(BuiltAssets, SkeletonsHaveTheirAnimationsAndImages) {
