@@ -1,5 +1,7 @@
 // Landscape pictures: skies, parallax layers, hills, decorations and the screen backgrounds.
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "tools/artgen/Draw.h"
 
@@ -14,7 +16,7 @@ struct Season {
 };
 Season season(const std::string& s) {
   if (s == "winter") return {"#9fcff5", "#e9f6ff", "#b9cde8", "#93abd0", "#dbe9f7", "#ffffff", "#c5dcef", "#2f8f6a", "#3aa57b", "#8a5530"};
-  if (s == "autumn") return {"#ffb27a", "#ffe3b8", "#c98bb0", "#a96f99", "#d89a52", "#e9b04e", "#c98a2f", "#ff8a1c", "#ff595e", "#7a4a22"};
+  if (s == "autumn") return {"#ffb27a", "#ffe3b8", "#c98bb0", "#a96f99", "#d89a52", "#e9b04e", "#c98a2f", "#ff8a1c", "#e8641a", "#7a4a22"};
   return {"#55b8ff", "#cdeeff", "#8fd3c8", "#6fb8ae", "#7bd67a", "#5bd16a", "#3fae55", "#3fae55", "#67cc52", "#8a5530"};
 }
 
@@ -46,9 +48,19 @@ Pts ridge(Random& rnd, double w, double base, double amp, int bumps) {
   return p;
 }
 
+Pts shift(Pts p, double dx, double dy) {
+  for (auto& q : p) q = {q.first + dx, q.second + dy};
+  return p;
+}
+
+// Fills from a ridge down to the bottom. The ridge is carried on flat past both edges so that the
+// outline never draws a side: the layer tiles without a seam.
 std::string fill_below(const Pts& top, double h, const std::string& fill, double sw) {
-  std::string d = smooth_open(top);
-  d += f("L%.1f %.1f L%.1f %.1f Z", top.back().first, h + 20, top.front().first, h + 20);
+  Pts p = top;
+  p.insert(p.begin(), {top.front().first - 40, top.front().second});
+  p.push_back({top.back().first + 40, top.back().second});
+  std::string d = smooth_open(p);
+  d += f("L%.1f %.1f L%.1f %.1f Z", p.back().first, h + 40, p.front().first, h + 40);
   return path(d, fill, sw);
 }
 
@@ -86,39 +98,58 @@ std::string sky(Ctx& c) {
   return s;
 }
 
+// Draws an element at x and again one picture width to each side, so what hangs over an edge
+// comes back in at the other and the layer tiles without a cut.
+std::string tiled(double w, double x, const std::function<std::string(double)>& at) {
+  return at(x) + at(x - w) + at(x + w);
+}
+
+// The top edge of a ridge drawn again, lighter and inset, as the sunlit rim of the hills.
+std::string rim(const Pts& top, const std::string& colour, double width) {
+  return path(smooth_open(shift(top, 0, width * 0.6)), "none", width, colour);
+}
+
 std::string layer_art(Ctx& c, const std::string& sname, const std::string& layer, int set) {
   const Season se = season(sname);
   std::string s;
   const double w = c.w, h = c.h;
   if (layer == "background") {
-    Pts top = ridge(c.rnd, w, h - 300, 250 + 30 * set, 3);
+    Pts top = ridge(c.rnd, w, h - 300, 170 + 25 * set, 2);
+    Pts back = ridge(c.rnd, w, h - 280, 150, 3);
+    s += fill_below(back, h, se.far_dark, 4);
     s += fill_below(top, h, se.far, 5);
-    if (sname == "winter") {  // snow caps on the high parts
-      for (size_t i = 0; i < top.size(); i += 3)
-        if (top[i].second < h - 420) s += ellipse(top[i].first, top[i].second + 12, 30, 14, W);
-      s += fill_below(top, h, "none", 5);
+    if (sname == "winter" || set % 2 == 0) {  // snow or light caps on the high parts
+      const std::string id = f("ridge%d", int(c.rnd.next() * 1e6));
+      std::string d = smooth_open(top) + f("L%.1f %.1f L0 %.1f Z", w, h + 40, h + 40);
+      std::string cap = "M0 0 ";
+      for (int i = 0; i <= 64; ++i) cap += f("L%.1f %.1f ", w * i / 64, h - 420 + 10 * std::sin(i * 1.3) + 6 * std::sin(i * 0.37));
+      cap += f("L%.1f 0 Z", w);
+      s += "<defs><clipPath id='" + id + "'><path d='" + d + "'/></clipPath></defs><g clip-path='url(#" + id + ")'>" +
+           path(cap, sname == "winter" ? "#ffffff" : "#ffffff55") + "</g>";
     }
+    s += rim(top, "#ffffff44", 10) + fill_below(top, h, "none", 5);
   } else if (layer == "foreground") {
     Pts top = ridge(c.rnd, w, h - 220, 140, 4);
     s += fill_below(top, h, se.mid, 5);
     const int trees = 5 + set;
     for (int i = 0; i < trees; ++i) {
-      const double x = w * (i + c.rnd.range(0.2, 0.8)) / trees;
-      s += tree(x, height_at(top, x) + 8, c.rnd.range(0.6, 0.9), se, c.rnd.pick(2));
+      const double x = w * (i + c.rnd.range(0.1, 0.9)) / trees, sc = c.rnd.range(0.6, 0.9);
+      const int type = c.rnd.pick(2);
+      s += tiled(w, x, [&](double px) { return tree(px, height_at(top, std::clamp(px, 0.0, w)) + 8, sc, se, type); });
     }
-    s += fill_below(top, h, se.mid, 5);
+    s += fill_below(top, h, se.mid, 5) + rim(top, "#ffffff55", 9) + fill_below(top, h, "none", 5);
   } else {
-    Pts top = ridge(c.rnd, w, h - 150, 90, 3);
+    Pts top = ridge(c.rnd, w, h - 170, 100, 3);
     s += fill_below(top, h, se.near, 5);
     for (int i = 0; i < 6; ++i) {
-      const double x = w * (i + c.rnd.range(0.2, 0.8)) / 6;
-      const double y = height_at(top, x) + 6;
-      s += tree(x, y, c.rnd.range(0.7, 1.0), se, 2);
+      const double x = w * (i + c.rnd.range(0.1, 0.9)) / 6, sc = c.rnd.range(0.7, 1.0);
+      s += tiled(w, x, [&](double px) { return tree(px, height_at(top, std::clamp(px, 0.0, w)) + 6, sc, se, 2); });
     }
-    for (int i = 0; i < 14; ++i) {
-      const double x = c.rnd.range(30, w - 30), y = height_at(top, x) + c.rnd.range(20, 60);
-      if (sname == "summer") s += circle(x, y, 6, i % 2 ? "#ffd23f" : "#ff7eb9", 2.5);
-      if (sname == "winter") s += circle(x, y, 5, "#c5dcef");
+    s += rim(top, "#ffffff66", 10) + fill_below(top, h, "none", 5);
+    for (int i = 0; i < 22; ++i) {
+      const double x = c.rnd.range(30, w - 30), y = height_at(top, x) + c.rnd.range(24, 110);
+      if (sname == "summer") s += circle(x, y, 6, i % 2 ? "#ffd23f" : "#ff7eb9", 2.5) + circle(x, y, 2, "#ffffff");
+      if (sname == "winter") s += ellipse(x, y, 9, 4, "#c5dcef");
       if (sname == "autumn") s += path(f("M%.1f %.1f q7 6 0 12 q-7 -6 0 -12 Z", x, y), i % 2 ? "#ff595e" : "#ff9f1c", 2);
     }
   }
