@@ -79,7 +79,9 @@ std::string car_body(const inventory::Car& car, double w, double h, bool with_wh
   if (st == "pickup") s += rect(x0 + bw * 0.05, y0 + bh * 0.12, sx - x0 - bw * 0.2, bh * 0.12, 4, dark, 3);
   // cockpit opening where the driver sits, windscreen in front of it, lamps
   s += ellipse(sx, y0 + bh * 0.08, 30, 9, "#3b3f63");
-  if (st != "tractor" && st != "racer") s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", sx + 30, y0 + 8, sx + 44, y0 - 20, sx + 50, y0 + 8), kGlass, 3);
+  if (st != "tractor" && st != "racer")
+    s += path(f("M%.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Z", sx + 24, y0 + 8, sx + 34, y0 - 18, sx + 40, y0 - 23, sx + 45, y0 - 16, sx + 42, y0 + 8),
+              kGlass, 3);
   s += rect(x1 - 12, oy - bh * 0.12, 10, 12, 4, "#fff3a0", 3) + rect(x0 + 2, oy - bh * 0.12, 8, 12, 3, "#ff595e", 3);
   s += shine(x0 + 10, y0, bw * 0.7, bh * 0.7, 0.28);
   for (size_t i = 0; i < car.wheels.size(); ++i) {
