@@ -249,14 +249,19 @@ std::string hand(Ctx& c) {
   return group(f("scale(%.4f)", c.w / 128.0), s);
 }
 
+// The gas pedal: a ribbed rubber plate, a little wider at the top, on a hinge at its foot.
 std::string pedal(Ctx& c) {
   const double w = c.w, h = c.h, sw = c.stroke();
-  std::string s = rect(w * 0.12, h * 0.06, w * 0.76, h * 0.82, 26, "#3b3f63", sw);
-  s += rect(w * 0.2, h * 0.1, w * 0.6, h * 0.72, 18, "#5a5f8c", sw * 0.6);
-  for (int i = 0; i < 5; ++i) s += rect(w * 0.28, h * (0.16 + i * 0.12), w * 0.44, h * 0.06, 6, "#8a90c8");
-  s += rect(w * 0.04, h * 0.84, w * 0.92, h * 0.12, 12, "#2b2d42", sw * 0.6);
-  s += icon("arrow_right", w / 2, h * 0.46, w * 0.5);
-  return s + shine(w * 0.12, h * 0.06, w * 0.76, h * 0.5, 0.2);
+  std::string s = polygon({{w * 0.08, h * 0.04}, {w * 0.92, h * 0.04}, {w * 0.82, h * 0.8}, {w * 0.18, h * 0.8}}, "#5bd16a", sw);
+  s += polygon({{w * 0.16, h * 0.09}, {w * 0.84, h * 0.09}, {w * 0.76, h * 0.74}, {w * 0.24, h * 0.74}}, "#3b3f63", sw * 0.6);
+  for (int i = 0; i < 7; ++i) {
+    const double y = h * (0.14 + i * 0.085), inset = w * (0.2 + i * 0.012);
+    s += rect(inset, y, w - 2 * inset, h * 0.04, h * 0.02, "#6b71a8");
+  }
+  s += rect(w * 0.3, h * 0.8, w * 0.4, h * 0.07, 6, "#9aa5b1", sw * 0.6);
+  s += rect(w * 0.1, h * 0.86, w * 0.8, h * 0.1, 12, "#2b2d42");
+  s += icon("play", w / 2, h * 0.42, w * 0.42);
+  return s + shine(w * 0.1, h * 0.04, w * 0.8, h * 0.4, 0.18);
 }
 
 std::string lang_frame(Ctx& c) {

@@ -290,17 +290,27 @@ std::string scene(Ctx& c) {
     }
     return s;
   }
-  if (sc == "garage") {
-    s += rect(0, 0, w, h, 0, "#ffe6b3");
-    for (double x = 0; x < w; x += 90) s += rect(x, 0, 45, h * 0.7, 0, "#ffd98f");
-    s += rect(0, h * 0.7, w, h * 0.3, 0, "#c9d3e0") + line(0, h * 0.7, w, h * 0.7, 8);
-    for (double x = 60; x < w; x += 220) s += rect(x, h * 0.8, 120, 10, 5, "#ffffff");
-    for (int i = 0; i < 5; ++i) {
-      const double x = 140 + i * 290;
-      s += rect(x - 70, 70, 140, 14, 6, "#b0703c", 4);
-      s += wheel(x - 30, 50, 18, "#ffd23f") + wheel(x + 30, 50, 18, "#3fa7ff");
+  if (sc == "garage") {  // a bright toy garage: a window on the sky, bunting, a chequered floor
+    const double floor_y = h * 0.72;
+    s += rect(0, 0, w, floor_y, 0, "#ffe6b3");
+    for (double y = 30; y < floor_y; y += 60)
+      for (double x = (int(y / 60) % 2) * 60 - 60; x < w; x += 120) s += rect(x + 4, y, 112, 52, 10, "#ffd98f");
+    s += rect(w * 0.3, h * 0.14, w * 0.4, h * 0.34, 24, "#8fd3ff", 8);
+    s += cloud(w * 0.42, h * 0.3, 0.9) + cloud(w * 0.6, h * 0.24, 0.7) + circle(w * 0.64, h * 0.36, 28, "#ffd23f", 4);
+    s += line(w * 0.5, h * 0.14, w * 0.5, h * 0.48, 8) + line(w * 0.3, h * 0.31, w * 0.7, h * 0.31, 8);
+    static const char* flags[] = {"#ff595e", "#ffd23f", "#5bd16a", "#3fa7ff", "#a66cff", "#ff9f1c"};
+    s += path(f("M0 20 Q%.1f 90 %.1f 20", w / 2, w), "none", 4);
+    for (int i = 0; i < 18; ++i) {
+      const double t = (i + 0.5) / 18, x = w * t, y = 20 + 70 * 4 * t * (1 - t) * 0.5 + 2;
+      s += polygon({{x - 18, y - 2}, {x + 18, y - 2}, {x, y + 34}}, flags[i % 6], 3);
     }
-    s += star(w * 0.08, h * 0.45, 30, "#ff595e", 5) + star(w * 0.92, h * 0.45, 30, "#3fa7ff", 5);
+    s += rect(0, floor_y, w, h - floor_y, 0, "#ffffff");
+    for (double x = 0; x < w; x += 60)
+      for (double y = floor_y; y < h; y += 60)
+        if ((int(x / 60) + int((y - floor_y) / 60)) % 2) s += rect(x, y, 60, 60, 0, "#c9d3e0");
+    s += line(0, floor_y, w, floor_y, 8);
+    s += wheel(w * 0.1, floor_y - 40, 36, "#ffd23f") + wheel(w * 0.16, floor_y - 36, 32, "#3fa7ff") + wheel(w * 0.9, floor_y - 40, 36, "#ff595e");
+    s += rect(w * 0.8, floor_y - 150, 60, 110, 10, "#ff595e", 5) + rect(w * 0.8 + 10, floor_y - 170, 40, 24, 6, "#dfe4ea", 4);
     return s;
   }
   if (sc == "claw") {
@@ -315,10 +325,11 @@ std::string scene(Ctx& c) {
   }
   // soft and parental: a calm pattern
   const bool par = sc == "parental";
-  s += gradient("g", par ? "#bfe3ff" : "#d9f0ff", par ? "#e9f7ff" : "#fff6e0") + f("<rect width='%.0f' height='%.0f' fill='url(#g)'/>", w, h);
-  for (int i = 0; i < 24; ++i) {
+  s += gradient("g", par ? "#9fd4ff" : "#bfe8ff", par ? "#e9f7ff" : "#fff0c8") + f("<rect width='%.0f' height='%.0f' fill='url(#g)'/>", w, h);
+  static const char* soft[] = {"#ffd23f66", "#ff7eb955", "#5bd16a55", "#a66cff44", "#ffffff88"};
+  for (int i = 0; i < 30; ++i) {
     const double x = c.rnd.range(0, w), y = c.rnd.range(0, h);
-    s += i % 3 ? circle(x, y, c.rnd.range(20, 60), "#ffffff66") : star(x, y, c.rnd.range(14, 30), "#ffffff88", 0);
+    s += i % 3 ? circle(x, y, c.rnd.range(20, 70), soft[i % 5]) : star(x, y, c.rnd.range(16, 34), soft[(i + 2) % 5], 0);
   }
   return s;
 }
