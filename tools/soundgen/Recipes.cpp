@@ -2,6 +2,7 @@
 // envelopes keep them friendly for small ears; loops are built to repeat without a click.
 #include "tools/soundgen/Recipes.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -176,13 +177,28 @@ const std::map<std::string, std::function<Sound()>>& table() {
 
 }  // namespace
 
+// Brings a sound to a common loudness (by its RMS level, so a square beep is no louder than a
+// soft pop), keeping its peak below clipping.
+void level(Buffer& b, double rms_target, double peak_cap) {
+  double sum = 0, peak = 1e-9;
+  for (float x : b) sum += double(x) * x, peak = std::max(peak, double(std::fabs(x)));
+  const double rms = std::sqrt(sum / std::max<size_t>(1, b.size())) + 1e-9;
+  const double gain = std::min(rms_target / rms, peak_cap / peak);
+  for (auto& x : b) x = float(x * gain);
+}
+
 Sound recipe(const std::string& name) {
-  if (name.rfind("horn:", 0) == 0) return {horn(std::stoi(name.substr(5)))};
-  auto it = table().find(name);
-  if (it == table().end()) throw std::runtime_error("unknown sound recipe " + name);
-  Sound s = it->second();
+  Sound s;
+  if (name.rfind("horn:", 0) == 0) {
+    s.samples = horn(std::stoi(name.substr(5)));
+  } else {
+    auto it = table().find(name);
+    if (it == table().end()) throw std::runtime_error("unknown sound recipe " + name);
+    s = it->second();
+  }
   if (!s.loop) fade(s.samples, 0.002, 0.01);
-  normalize(s.samples, s.loop ? 0.6 : 0.75);
+  if (name == "music") normalize(s.samples, 0.6);
+  else level(s.samples, s.loop ? 0.16 : 0.2, 0.85);
   return s;
 }
 
