@@ -1,21 +1,28 @@
 #include "app/Boot.h"
 
+#include "frame/rooms.h"
+#include "localisation/get_lang.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/motion/PathMotion.h"
 #include "runtime/physics/Physics.h"
+#include "services/register_services.h"
 
 namespace app {
+
+void register_game(rt::World& world) {
+  services::register_services(world);
+  localisation::register_localisation(world);
+  frame::add_frame_rooms(world);
+}
 
 bool boot(rt::World& world) {
   rt::install_audio(world);
   rt::install_motion(world);
   rt::install_physics(world);
-  rt::RoomDef start;
-  start.id = 11;
-  start.name = "rm_start";
-  world.add_room(start);
-  world.start_in(start.id);
+  world.set_fps(60);
+  register_game(world);
+  world.start_in(frame::room::start_room);
   return true;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace rt {
+class World;
+class Instance;
+}  // namespace rt
+
+namespace frame {
+
+// Calls the frame makes into the subsystems built on it (services, localisation, menus,
+// race). Those subsystems register themselves here when the game boots, so the frame never
+// includes their headers; a call whose subsystem is not registered does nothing.
+struct FrameLinks {
+  using Factory = std::function<rt::Instance&(rt::World&, double x, double y, double depth)>;
+  using Check = std::function<bool(rt::World&)>;
+  using Action = std::function<void(rt::World&)>;
+
+  // Object types of later subsystems that the frame creates by name ("service_host", ...).
+  std::map<std::string, Factory, std::less<>> factories;
+  // Dialog button actions by name ("resume_game", "retry_download", ...).
+  std::map<std::string, Action, std::less<>> actions;
+
+  std::function<std::string(rt::World&)> get_lang;  // the device's language code
+  std::function<void(rt::World&, const std::string& name, const std::vector<std::string>& values)> send_event;
+  std::function<nlohmann::json(rt::World&)> init_cars_monetization;
+  std::function<int(rt::World&, int index)> spr_text;  // the shared dialog text images; -1 none
+
+  Action resume_race;        // the "pause" dialog closes
+  Check parental_gate_open;  // seen as at the back-key press
+  Check no_money_popup_open;
+  Action money_changed;      // the developer money prompt changed "money"
+  Action confetti_burst;     // the developer confetti key
+};
+
+}  // namespace frame

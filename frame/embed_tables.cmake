@@ -1,0 +1,10 @@
+# Writes the dialog position tables into a C++ source as raw strings.
+set(text "#include \"frame/position_table_sources.h\"\n\nnamespace frame {\n\n")
+foreach(pair "kTextPositionSource;get_text_pos" "kPicPositionSource;get_pic_pos" "kBtnPositionSource;get_btn_pos")
+  list(GET pair 0 symbol)
+  list(GET pair 1 name)
+  file(READ ${DIR}/${name}/${name}.tbl body)
+  string(APPEND text "const char* const ${symbol} = R\"tbl(${body})tbl\";\n")
+endforeach()
+string(APPEND text "\n}  // namespace frame\n")
+file(WRITE ${OUT} "${text}")

@@ -1,0 +1,29 @@
+#include "platform/analytics_sdk.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "runtime/core/World.h"
+#include "runtime/storage/StoragePaths.h"
+
+namespace sdk {
+
+namespace {
+
+void append(rt::World& world, const nlohmann::json& line) {
+  const auto& paths = world.state<rt::StoragePaths>();
+  auto file = paths.save_file(kAnalyticsFile);
+  if (!file || !paths.ensure_save_dir()) return;
+  std::ofstream out(*file, std::ios::app);
+  out << line.dump() << '\n';
+}
+
+}  // namespace
+
+void Analytics_reportEvent(rt::World& world, const std::string& name) { append(world, {{"event", name}}); }
+
+void Analytics_reportEvent_ext(rt::World& world, const std::string& name, const std::string& json_text) {
+  append(world, {{"event", name}, {"json", json_text}});
+}
+
+}  // namespace sdk

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace rt {
+class World;
+}
+
+namespace sdk {
+
+// The analytics SDK's stand-in: no event leaves the machine; each is appended as one JSON
+// line to "analytics.jsonl" in the save folder.
+void Analytics_reportEvent(rt::World& world, const std::string& name);
+void Analytics_reportEvent_ext(rt::World& world, const std::string& name, const std::string& json_text);
+
+inline constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+}  // namespace sdk

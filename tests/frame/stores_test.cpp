@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "FrameHarness.h"
+#include "frame/set_prefs.h"
+#include "frame/stores.h"
+#include "runtime/storage/ProtectedStore.h"
+
+namespace frame::test {
+namespace {
+
+// One launch's store work: the settings at start-up, the progress store in the bootstrap.
+void launch(FrameHarness& g) {
+  get_setting(g.world());
+  set_prefs(g.world());
+}
+
+TEST(Stores, FirstLaunchWritesEveryDefaultAndCountsTheRun) {
+  FrameHarness g;
+  launch(g);
+  auto setting = *g.h().load_store("setting.json");
+  auto expected = default_settings();
+  expected["run"] = 1;
+  EXPECT_EQ(setting, expected);
+  EXPECT_EQ(g.state().run_count, 1);
+  EXPECT_EQ(g.state().current_mod, "XX");
+  EXPECT_EQ(*g.h().load_store("upd.map"), default_update_store());
+  auto progress = *g.h().load_store("progress.map");
+  EXPECT_EQ(progress["cars_progress"], nlohmann::json({0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(progress["maps_progress"], nlohmann::json({{"season", 0}, {"map", 0}}));
+  EXPECT_EQ(progress["new_season"], -1);
+  EXPECT_EQ(g.state().progress_map, progress);
+}
+
+TEST(Stores, LaterLaunchKeepsValuesResetsImmediateStartAndPatchesOldProgress) {
+  FrameHarness g;
+  auto dir = g.h().save_dir();
+  auto setting = default_settings();
+  setting["run"] = 4;
+  setting["lang"] = "de";
+  setting["music"] = 0;
+  rt::protected_store::save(dir / "setting.json", setting);
+  auto upd = default_update_store();
+  upd["immediate_start"] = 1;
+  upd["flexible_start"] = 1;
+  rt::protected_store::save(dir / "upd.map", upd);
+  auto old = default_progress(14);
+  old.erase("new_season");
+  old["money"] = 37;
+  rt::protected_store::save(dir / "progress.map", old);
+
+  launch(g);
+  EXPECT_EQ(g.state().run_count, 5);
+  EXPECT_EQ(g.state().current_mod, "de");
+  EXPECT_EQ(g.state().music, 0);
+  EXPECT_EQ((*g.h().load_store("setting.json"))["run"], 5);
+  auto upd_now = *g.h().load_store("upd.map");
+  EXPECT_EQ(upd_now["immediate_start"], 0);
+  EXPECT_EQ(upd_now["flexible_start"], 1);
+  auto progress = *g.h().load_store("progress.map");
+  EXPECT_EQ(progress["new_season"], 2);
+  EXPECT_EQ(progress["money"], 37);
+}
+
+TEST(Stores, DamagedStoresStartAfreshKeepTheOldFileAndTheGameGoesOn) {
+  FrameHarness g;
+  auto dir = g.h().save_dir();
+  for (const char* name : {"setting.json", "upd.map", "progress.map"})
+    rt::write_text_file(dir / name, "hillhop-store 1 0000000000000000\n{\"money\": 9999}");
+  launch(g);
+  EXPECT_EQ(g.state().run_count, 1);
+  EXPECT_EQ((*g.h().load_store("progress.map"))["money"], 0);
+  EXPECT_TRUE(rt::file_exists(dir / "progress.map.damaged"));
+  EXPECT_TRUE(g.log().contains("progress.map is damaged"));
+}
+
+TEST(Stores, SetSettingSavesTheWholeMapWithTheThreeValues) {
+  FrameHarness g;
+  launch(g);
+  g.state().sound = 0;
+  g.state().music = 0;
+  g.state().current_mod = "fr";
+  set_setting(g.world());
+  auto setting = *g.h().load_store("setting.json");
+  EXPECT_EQ(setting["sound"], 0);
+  EXPECT_EQ(setting["music"], 0);
+  EXPECT_EQ(setting["lang"], "fr");
+  EXPECT_EQ(setting["run"], 1);
+  EXPECT_EQ(setting["tutor_gas"], 0);
+}
+
+TEST(Stores, StructFilesRoundTripAndUnreadableOnesAreNone) {
+  FrameHarness g;
+  nlohmann::json record = {{"rooms", {{"rm_menu", 1}}}, {"file_name", "discovered_rooms.map"}};
+  EXPECT_EQ(save_struct(g.world(), record, "discovered_rooms.map"), record);
+  EXPECT_EQ(load_struct(g.world(), "discovered_rooms.map"), record);
+  EXPECT_FALSE(load_struct(g.world(), "missing.map"));
+  rt::protected_store::save(g.h().save_dir() / "bad.map", {{"me", "{not json"}});
+  EXPECT_FALSE(load_struct(g.world(), "bad.map"));
+  rt::protected_store::save(g.h().save_dir() / "empty.map", nlohmann::json::object());
+  EXPECT_FALSE(load_struct(g.world(), "empty.map"));
+}
+
+TEST(Bootstrap, ListsMapsUpToTheFirstGapAndReadsOnlyACarsFirstLine) {
+  auto data = std::make_shared<DataRoot>();
+  for (int j : {0, 1, 2, 3, 4, 5, 7}) data->write("maps/summer/summer_" + std::to_string(j) + ".txt");
+  data->write("maps/winter/winter_1.txt");
+  data->write("maps/autumn/autumn_0.txt");
+  data->write("cars/0.json", "{\"name\": \"first\"}\n{\"ignored\": true}\n");
+  data->write("cars/1.json", "{\n\"name\": \"spans lines\"\n}\n");
+  FrameHarness g(0, data);
+  launch(g);
+  const auto& maps = g.state().maps_list;
+  ASSERT_EQ(maps.size(), 3u);
+  EXPECT_EQ(maps[0].size(), 6u);
+  EXPECT_EQ(maps[0][5], "maps/summer/summer_5.txt");
+  EXPECT_TRUE(maps[1].empty());
+  EXPECT_EQ(maps[2], nlohmann::json({"maps/autumn/autumn_0.txt"}));
+  const auto& cars = g.state().cars_list;
+  ASSERT_EQ(cars.size(), 14u);
+  EXPECT_EQ(cars[0], nlohmann::json({{"name", "first"}}));
+  EXPECT_EQ(cars[1], nlohmann::json::object());  // its first line alone is no record
+  EXPECT_EQ(cars[13], nlohmann::json::object());
+  EXPECT_TRUE(g.log().contains("cars/1.json"));
+  EXPECT_EQ(g.state().seasons, (std::vector<std::string>{"summer", "winter", "autumn"}));
+  EXPECT_EQ(g.state().drivers_arr, (std::array<int, 3>{75, 142, 121}));
+}
+
+}  // namespace
+}  // namespace frame::test
