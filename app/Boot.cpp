@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include "frame/connect_runtime.h"
 #include "frame/rooms.h"
 #include "localisation/get_lang.h"
 #include "runtime/audio/AudioSetup.h"
@@ -20,6 +21,7 @@ bool boot(rt::World& world) {
   rt::install_audio(world);
   rt::install_motion(world);
   rt::install_physics(world);
+  frame::connect_runtime(world);
   world.set_fps(60);
   register_game(world);
   world.start_in(frame::room::start_room);

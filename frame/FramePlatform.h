@@ -67,8 +67,6 @@ struct FramePlatform {
   std::function<void(int sound)> stop_sound;  // every playing instance of it
   std::function<void(long long playing)> stop_playing;
   std::function<bool(int sound)> sound_playing;
-  // Linear distance attenuation, unclamped; the listener faces (0, 0, 1) with up (0, -1, 0).
-  std::function<void()> setup_listener;
 
   // --- desktop window and dialogs ---
   std::function<void(const std::string& text)> message_box;  // non-blocking

@@ -63,12 +63,17 @@ void dlg::back_key_event() {
     close();
 }
 
+// A dialog that goes takes its own veil and close button with it, also when another
+// dialog's close destroys it: a veil left behind would swallow every later touch.
+void dlg::on_destroy() {
+  if (auto* veil = world().find(scr)) veil->destroy();
+  if (auto* close_button = world().find(ist)) close_button->destroy();
+}
+
 void dlg::close() {
   if (!alive()) return;
   if (name == "pause")
     if (auto& resume = world().state<FrameLinks>().resume_race) resume(world());
-  if (auto* veil = world().find(scr)) veil->destroy();
-  if (auto* close_button = world().find(ist)) close_button->destroy();
   world().each<dlg>([](dlg& d) { d.destroy(); });
   world().each<dlg_btn>([](dlg_btn& b) { b.destroy(); });
   world().each<dlg_text>([](dlg_text& t) { t.destroy(); });

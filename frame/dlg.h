@@ -14,6 +14,7 @@ class dlg : public mtObj, public BackKeyReceiver {
   static constexpr int kBuild = 1;
 
   void on_create() override;
+  void on_destroy() override;
   void on_timer(int timer) override;
   void on_user(int n) override;
   void on_draw() override;

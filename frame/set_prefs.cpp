@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/FrameLinks.h"
-#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
 #include "frame/stores.h"
+#include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/StoragePaths.h"
@@ -53,7 +53,9 @@ void set_prefs(rt::World& world) {
   s.cars_count = kCarsCount;
   s.seasons = {"summer", "winter", "autumn"};
   load_progress(world);
-  if (auto& listener = world.state<FramePlatform>().setup_listener) listener();
+  // The audio runs the linear distance model, unclamped, with the listener facing (0, 0, 1)
+  // and its up at (0, -1, 0): screen up, since y grows downward.
+  rt::audio(world);
   s.vertex_format = VertexFormat{};
   s.vertex_format.built = true;
   s.player_car_id = rt::kNoInstance;

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -41,6 +43,14 @@ struct FakePlatform {
   std::optional<long long> prompt_answer;
   std::vector<std::string> prompts;
   std::vector<std::string> toasts;
+  struct Drawn {
+    int sprite;
+    double x, y, xscale, yscale;
+    std::uint32_t colour;
+    double alpha;
+  };
+  std::vector<Drawn> drawn;
+  std::vector<std::array<double, 4>> lines;
 
   static ImageInfo box(int w, int h, int frames = 1) {
     ImageInfo i;
@@ -136,6 +146,11 @@ struct FakePlatform {
     p.surface_width = [this](int) { return window_w; };
     p.set_auto_present = [this](bool on) { auto_present = on; };
     p.draw_transition = [this](const TransitionDraw& d) { transition_draws.push_back(d); };
+    p.draw_sprite = [this](int spr, double, double x, double y, double xs, double ys, double, std::uint32_t c,
+                           double a) { drawn.push_back({spr, x, y, xs, ys, c, a}); };
+    p.draw_line = [this](double x1, double y1, double x2, double y2, std::uint32_t) {
+      lines.push_back({x1, y1, x2, y2});
+    };
   }
 
   int count_played(int sound) const {

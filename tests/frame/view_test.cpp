@@ -3,6 +3,8 @@
 #include "FrameHarness.h"
 #include "frame/align_ui.h"
 #include "frame/btn.h"
+#include "frame/logging.h"
+#include "frame/sound.h"
 #include "frame/utility.h"
 #include "frame/view_fit.h"
 
@@ -90,6 +92,36 @@ TEST(Utilities, WrapAndOneOf) {
   double tenth_sum = 0;
   for (int i = 0; i < 10; ++i) tenth_sum += 0.1;
   EXPECT_TRUE(equals_to_oneof(tenth_sum, 1.0));
+}
+
+TEST(Utilities, SoundsFollowTheTwoSwitches) {
+  FrameHarness g;
+  auto& w = g.world();
+  g.state().sound = 0;
+  EXPECT_EQ(snd(w, 12, 1, 1), kNoSound);
+  EXPECT_EQ(snd(w, 8), kNoSound);
+  g.state().sound = 1;
+  g.state().music = 0;
+  EXPECT_EQ(snd(w, 12, 1, 1), kNoSound);
+  EXPECT_NE(snd(w, 8), kNoSound);
+  EXPECT_NE(snd(w, 17, 1), kNoSound);
+  EXPECT_NE(snd(w, 3, 0, 10, true), kNoSound);
+  ASSERT_EQ(g.platform.played.size(), 3u);
+  EXPECT_EQ(g.platform.played[0].priority, 10);
+  EXPECT_FALSE(g.platform.played[0].loop);
+  EXPECT_TRUE(g.platform.played[1].loop);
+  EXPECT_EQ(g.state().sound_session.size(), 1u);  // only the queued form joins the session
+}
+
+TEST(Utilities, DebugLines) {
+  FrameHarness g;
+  EXPECT_EQ(ssd(g.world(), "hello", 2), 1);
+  ssd(g.world(), nlohmann::json::array({1, "a"}));
+  dlog(g.world(), {"one", 2});
+  const auto& lines = g.log().history();
+  ASSERT_GE(lines.size(), 4u);
+  std::vector<std::string> last(lines.end() - 4, lines.end());
+  EXPECT_EQ(last, (std::vector<std::string>{"========hello", "====[1,\"a\"]", "one", "2"}));
 }
 
 }  // namespace
