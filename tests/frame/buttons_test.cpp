@@ -138,11 +138,14 @@ TEST_F(Buttons, BackButtonGoesBackAndTheBackKeyTapsItWithoutThePress) {
   EXPECT_EQ(back.target, room::vehicle_choose);
   EXPECT_EQ(back.depth, -10);
   auto& other = button(600, 200);
+  back.persistent = other.persistent = true;  // still there to look at after the change
   g.h().back_key();
   EXPECT_EQ(g.platform.count_played(8), 0);
   EXPECT_EQ(back.btn_pos, 0);
   EXPECT_EQ(other.mt_enable, 1);
   EXPECT_TRUE(g.h().step_until([&] { return g.world().room() == room::vehicle_choose; }, 5));
+  back.destroy();
+  other.destroy();
 
   bool popup = true;
   g.links().no_money_popup_open = [&](rt::World&) { return popup; };
