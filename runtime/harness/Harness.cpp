@@ -1,5 +1,9 @@
 #include "runtime/harness/Harness.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "runtime/gfx/Renderer.h"
 #include "runtime/storage/ProtectedStore.h"
 
 #ifndef HILLHOP_BUILD_DATA_DIR
@@ -18,6 +22,17 @@ Harness::Harness(HarnessOptions options) : world_(std::make_unique<World>(option
   launch.os = options.os;
   launch.headless = true;
   launch.executable = "hillhop";
+  if (options.graphics) {
+    WindowOptions window;
+    window.width = options.window_width;
+    window.height = options.window_height;
+    window.headless = true;
+    if (!install_renderer(*world_, window)) {
+      // A test that asked for graphics cannot mean anything without them.
+      std::fprintf(stderr, "harness: no graphics: %s\n", world_->log().history().back().c_str());
+      std::abort();
+    }
+  }
 }
 
 Harness::~Harness() { world_.reset(); }
@@ -49,6 +64,11 @@ void Harness::key_tap(int key) {
   key_press(key);
   step();
   key_release(key);
+}
+
+bool Harness::screenshot(const std::filesystem::path& file) {
+  Renderer* r = Renderer::of(*world_);
+  return r && r->save_screenshot(file);
 }
 
 std::optional<nlohmann::json> Harness::load_store(const std::string& name) {

@@ -17,6 +17,9 @@ struct HarnessOptions {
   int os = kOsDesktop;
   std::filesystem::path data_root;  // empty: the build's data folder
   bool echo_log = false;
+  // Installs the real renderer (and text and input) on SDL's offscreen driver.
+  bool graphics = false;
+  int window_width = 1024, window_height = 575;
 };
 
 // Drives a world as a player would, for tests: a temp save folder, a fixed seed, frames
@@ -58,6 +61,8 @@ class Harness {
     return world_->first<T>();
   }
   std::optional<nlohmann::json> load_store(const std::string& name);
+  // The window as last presented, as PNG (graphics only).
+  bool screenshot(const std::filesystem::path& file);
 
  private:
   double gui_x(double x, bool gui) const { return gui ? x : world_->view().gui_x_of(x); }

@@ -1,0 +1,76 @@
+#include "runtime/assets/AssetRegistry.h"
+
+#include <algorithm>
+
+#include "runtime/assets/AssetManifest.h"
+#include "runtime/core/World.h"
+#include "runtime/gfx/Renderer.h"
+#include "runtime/storage/StoragePaths.h"
+
+namespace rt {
+
+namespace {
+
+Sprite pending_sprite(const SpriteAsset& a, const StoragePaths& paths) {
+  Sprite s;
+  s.name = a.name;
+  s.frames = a.frames;
+  s.precise = a.precise;
+  s.pending_file = paths.data_file(a.file).value_or("");
+  if (s.pending_file.empty()) s.pending_file = "<outside the data folder>";
+  if (a.xorig && a.yorig) {
+    s.xorig = *a.xorig;
+    s.yorig = *a.yorig;
+    s.pending_origin_given = true;
+  }
+  if (a.bbox) {
+    s.bbox = {(*a.bbox)[0], (*a.bbox)[1], (*a.bbox)[2], (*a.bbox)[3]};
+    s.pending_bbox_given = true;
+  }
+  return s;
+}
+
+// A light grey square with a darker border: visible, and plainly not part of the art.
+Image placeholder_image() {
+  constexpr int n = 64;
+  Image img(n, n, 0xD8D8D8FF);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      if (x < 4 || y < 4 || x >= n - 4 || y >= n - 4 || std::abs(x - y) < 3 || std::abs(x + y - n) < 3) {
+        std::uint8_t* p = img.at(x, y);
+        p[0] = p[1] = p[2] = 0x70;
+      }
+  return img;
+}
+
+}  // namespace
+
+void load_asset_registry(World& world) {
+  Renderer* r = Renderer::of(world);
+  if (!r) return;
+  const AssetManifest& m = asset_manifest(world);
+  const auto& paths = world.state<StoragePaths>();
+  for (const auto& a : m.sprites)
+    if (a.number) r->sprites().add(pending_sprite(a, paths), *a.number);
+  if (!r->sprites().exists(kPlaceholderSprite)) {
+    Sprite s = make_sprite(r->context(), placeholder_image(), 1);
+    s.name = "placeholder";
+    r->sprites().add(std::move(s), kPlaceholderSprite);
+  }
+  r->sprites().set_fallback(kPlaceholderSprite);
+  for (const auto& a : m.sprites)
+    if (!a.number) r->sprites().add(pending_sprite(a, paths));
+  for (const auto& s : m.shaders) r->load_shader(s.name, s.vertex, s.fragment);
+}
+
+int sprite_named(World& world, const std::string& name) {
+  Renderer* r = Renderer::of(world);
+  return r ? r->sprites().find(name) : -1;
+}
+
+int shader_named(World& world, const std::string& name) {
+  Renderer* r = Renderer::of(world);
+  return r ? r->find_shader(name) : -1;
+}
+
+}  // namespace rt

@@ -1,0 +1,126 @@
+#include "runtime/gfx/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rt {
+
+int Sprite::frame_index(double image_index) const {
+  if (frames <= 1) return 0;
+  long long i = static_cast<long long>(std::floor(image_index));
+  long long n = frames;
+  return static_cast<int>(((i % n) + n) % n);
+}
+
+TextureRef Sprite::frame(double image_index) const {
+  TextureRef ref;
+  ref.texture = texture;
+  if (!texture || texture->width() <= 0) return ref;
+  const int f = frame_index(image_index);
+  const float tw = static_cast<float>(texture->width());
+  ref.u0 = static_cast<float>(f * width) / tw;
+  ref.u1 = static_cast<float>((f + 1) * width) / tw;
+  ref.v0 = 0;
+  ref.v1 = static_cast<float>(height) / static_cast<float>(texture->height());
+  return ref;
+}
+
+bool Sprite::opaque_at(int f, int px, int py) const {
+  if (f < 0 || f >= static_cast<int>(masks.size()) || px < 0 || py < 0 || px >= width || py >= height)
+    return false;
+  return masks[f][static_cast<std::size_t>(py) * width + px] != 0;
+}
+
+Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames) {
+  Sprite s;
+  s.frames = std::max(1, frames);
+  s.width = std::max(1, image.width / s.frames);
+  s.height = std::max(1, image.height);
+  s.xorig = s.width / 2.0;
+  s.yorig = s.height / 2.0;
+  BoundingBox box{s.width, s.height, -1, -1};
+  s.masks.assign(s.frames, std::vector<std::uint8_t>(static_cast<std::size_t>(s.width) * s.height, 0));
+  for (int f = 0; f < s.frames; ++f) {
+    for (int y = 0; y < image.height; ++y) {
+      for (int x = 0; x < s.width && f * s.width + x < image.width; ++x) {
+        if (image.at(f * s.width + x, y)[3] == 0) continue;
+        s.masks[f][static_cast<std::size_t>(y) * s.width + x] = 1;
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x);
+        box.bottom = std::max(box.bottom, y);
+      }
+    }
+  }
+  // A fully transparent picture still has a box: its whole frame.
+  s.bbox = box.empty() ? BoundingBox{0, 0, s.width - 1, s.height - 1} : box;
+  if (!image.empty())
+    s.texture = std::make_shared<Texture>(std::move(context), image.width, image.height, image.rgba.data(),
+                                          Texture::Wrap::repeat);
+  return s;
+}
+
+int SpriteTable::add(Sprite sprite, int id) {
+  if (id < 0) id = next_id();
+  if (id >= static_cast<int>(sprites_.size())) sprites_.resize(static_cast<std::size_t>(id) + 1);
+  if (!sprite.name.empty()) {
+    std::erase_if(names_, [&](const auto& n) { return n.first == sprite.name; });
+    names_.emplace_back(sprite.name, id);
+  }
+  sprites_[id] = std::make_unique<Sprite>(std::move(sprite));
+  return id;
+}
+
+void SpriteTable::remove(int id) {
+  if (!exists(id)) return;
+  std::erase_if(names_, [&](const auto& n) { return n.second == id; });
+  sprites_[id].reset();
+}
+
+bool SpriteTable::exists(int id) const {
+  return id >= 0 && id < static_cast<int>(sprites_.size()) && sprites_[id] != nullptr;
+}
+
+Sprite* SpriteTable::get_mutable(int id) {
+  if (!exists(id)) return nullptr;
+  Sprite* s = sprites_[id].get();
+  if (!s->loaded()) decode(*s);
+  return s;
+}
+
+const Sprite* SpriteTable::get(int id) { return get_mutable(id); }
+
+int SpriteTable::find(const std::string& name) const {
+  for (const auto& [n, id] : names_)
+    if (n == name) return id;
+  return -1;
+}
+
+void SpriteTable::decode(Sprite& s) {
+  auto file = std::move(s.pending_file);
+  s.pending_file.clear();
+  auto image = load_png(file);
+  if (!image) {
+    if (log_) log_(file.string());
+    const Sprite* stand_in = exists(fallback_) && sprites_[fallback_].get() != &s ? get(fallback_) : nullptr;
+    if (stand_in && stand_in->texture) {
+      const std::string name = s.name;
+      s = *stand_in;
+      s.name = name;
+      return;
+    }
+    image = Image(1, 1);
+  }
+  Sprite made = make_sprite(context_, *image, s.frames);
+  s.width = made.width;
+  s.height = made.height;
+  s.texture = std::move(made.texture);
+  s.masks = std::move(made.masks);
+  if (!s.pending_bbox_given) s.bbox = made.bbox;
+  if (!s.pending_origin_given) {
+    s.xorig = made.xorig;
+    s.yorig = made.yorig;
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,95 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "runtime/gfx/Image.h"
+#include "runtime/gfx/Texture.h"
+
+namespace rt {
+
+class Instance;
+class Renderer;
+
+// Pixel bounds inside one frame, both ends included; empty when right < left.
+struct BoundingBox {
+  int left = 0, top = 0, right = -1, bottom = -1;
+  bool empty() const { return right < left || bottom < top; }
+};
+
+// What a sprite that is not a plain picture does in place of the picture's drawing and
+// frame advance (a skeletal sprite, for one).
+class SpriteBehaviour {
+ public:
+  virtual ~SpriteBehaviour() = default;
+  virtual void draw(Renderer& renderer, const Instance& instance) = 0;
+  virtual void animate(Instance& instance) = 0;
+  virtual int width() const { return 0; }
+  virtual int height() const { return 0; }
+};
+
+// A picture of one or more equal frames laid side by side in one texture, with an origin
+// and a collision mask. Sprites from the asset list are decoded on first use.
+class Sprite {
+ public:
+  std::string name;
+  int width = 0, height = 0;  // of one frame
+  int frames = 1;
+  double xorig = 0, yorig = 0;
+  BoundingBox bbox;        // covers every frame
+  bool precise = false;    // hit tests look at the mask's pixels
+  std::shared_ptr<Texture> texture;
+  std::vector<std::vector<std::uint8_t>> masks;  // per frame, width * height, 1 = opaque
+  std::shared_ptr<SpriteBehaviour> behaviour;    // none: a plain picture
+
+  // Where an asset-list sprite still waits to be decoded (empty once loaded).
+  std::filesystem::path pending_file;
+  bool pending_bbox_given = false;
+  bool pending_origin_given = false;
+
+  bool loaded() const { return pending_file.empty(); }
+  int frame_index(double image_index) const;  // wrapped into 0 .. frames - 1
+  TextureRef frame(double image_index) const;
+  bool opaque_at(int frame, int px, int py) const;  // frame pixel coordinates
+};
+
+// Cuts image into frames, builds the masks and the bounding box (the opaque pixels of all
+// frames) and uploads the texture. The origin defaults to the frame's centre.
+Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames);
+
+// The sprites of a run by id: the asset list's numbered and named sprites, then pictures
+// loaded while the game runs. Ids are never reused, so an id kept after its sprite was
+// deleted finds nothing rather than another picture.
+class SpriteTable {
+ public:
+  explicit SpriteTable(std::weak_ptr<const int> context) : context_(std::move(context)) {}
+
+  // At id when given (it replaces what was there), else at the next free id.
+  int add(Sprite sprite, int id = -1);
+  void remove(int id);
+  bool exists(int id) const;
+  // Decodes a pending sprite first; none for a missing id or a picture that cannot be read
+  // (that sprite then falls back to a 1 x 1 transparent picture, once).
+  const Sprite* get(int id);
+  Sprite* get_mutable(int id);
+  // Id of a named sprite, -1 when none has that name.
+  int find(const std::string& name) const;
+  int next_id() const { return static_cast<int>(sprites_.size()); }
+  // A sprite whose file cannot be read shows this one's picture instead.
+  void set_fallback(int id) { fallback_ = id; }
+  // Told the file of every asset picture that cannot be read.
+  void set_error_log(std::function<void(const std::string&)> log) { log_ = std::move(log); }
+
+ private:
+  void decode(Sprite& s);
+  std::weak_ptr<const int> context_;
+  std::vector<std::unique_ptr<Sprite>> sprites_;
+  std::vector<std::pair<std::string, int>> names_;
+  std::function<void(const std::string&)> log_;
+  int fallback_ = -1;
+};
+
+}  // namespace rt

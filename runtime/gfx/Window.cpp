@@ -1,0 +1,96 @@
+#include "runtime/gfx/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "runtime/gfx/Gl.h"
+
+namespace rt {
+
+Window::Window(const WindowOptions& options) : headless_(options.headless) {
+  if (headless_) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Touches are read as fingers; the mouse events SDL would make from them would count twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("SDL video: ") + SDL_GetError();
+    return;
+  }
+  video_started_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  if (headless_) flags |= SDL_WINDOW_HIDDEN;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
+  if (!window_) {
+    error_ = std::string("SDL window: ") + SDL_GetError();
+    return;
+  }
+  SDL_GLContext ctx = SDL_GL_CreateContext(window_);
+  if (!ctx) {
+    error_ = std::string("OpenGL 3.3 core context: ") + SDL_GetError();
+    return;
+  }
+  const char* missing = nullptr;
+  if (!gl::load(SDL_GL_GetProcAddress, &missing)) {
+    SDL_GL_DeleteContext(ctx);
+    error_ = std::string("OpenGL entry point missing: ") + (missing ? missing : "?");
+    return;
+  }
+  context_ = ctx;
+  // Frames are paced by the frame clock; vsync would add a second, competing wait.
+  SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
+}
+
+Window::~Window() {
+  token_.reset();
+  if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+Size Window::size() const {
+  Size s;
+  if (window_) SDL_GetWindowSize(window_, &s.w, &s.h);
+  return s;
+}
+
+Size Window::drawable_size() const {
+  Size s;
+  if (window_) SDL_GL_GetDrawableSize(window_, &s.w, &s.h);
+  return s;
+}
+
+void Window::set_size(int w, int h) {
+  if (window_ && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+}
+
+Point Window::position() const {
+  Point p;
+  if (window_) SDL_GetWindowPosition(window_, &p.x, &p.y);
+  return p;
+}
+
+void Window::set_position(int x, int y) {
+  if (window_) SDL_SetWindowPosition(window_, x, y);
+}
+
+Size Window::display_size() const {
+  SDL_DisplayMode mode;
+  int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+  if (SDL_GetCurrentDisplayMode(index < 0 ? 0 : index, &mode) != 0) return {};
+  return {mode.w, mode.h};
+}
+
+unsigned Window::id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+void Window::swap() {
+  if (window_) SDL_GL_SwapWindow(window_);
+}
+
+}  // namespace rt

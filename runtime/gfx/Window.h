@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace rt {
+
+struct WindowOptions {
+  int width = 1024;
+  int height = 575;
+  std::string title = "Hillhop";
+  // No visible window: SDL's offscreen video driver with a real GL context (Mesa llvmpipe).
+  bool headless = false;
+  bool resizable = true;
+};
+
+struct Size {
+  int w = 0, h = 0;
+};
+struct Point {
+  int x = 0, y = 0;
+};
+
+// The SDL window and its OpenGL 3.3 core context. GL objects made while it lives observe
+// its token, so one that outlives the window does not call into a dead context.
+class Window {
+ public:
+  // Opens the window; on failure ok() is false and error() says why.
+  explicit Window(const WindowOptions& options);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  bool ok() const { return context_ != nullptr; }
+  const std::string& error() const { return error_; }
+  bool headless() const { return headless_; }
+
+  Size size() const;           // in window units (mouse coordinates)
+  Size drawable_size() const;  // in pixels
+  void set_size(int w, int h);
+  Point position() const;
+  void set_position(int x, int y);
+  Size display_size() const;
+  unsigned id() const;  // SDL's window id, to match events
+  SDL_Window* sdl() const { return window_; }
+
+  void swap();
+  std::weak_ptr<const int> token() const { return token_; }
+
+ private:
+  SDL_Window* window_ = nullptr;
+  void* context_ = nullptr;
+  bool headless_ = false;
+  bool video_started_ = false;
+  std::string error_;
+  std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
+};
+
+}  // namespace rt

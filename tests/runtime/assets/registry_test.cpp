@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "runtime/assets/AssetManifest.h"
+#include "runtime/assets/AssetRegistry.h"
+#include "runtime/gfx/Renderer.h"
+#include "runtime/harness/Harness.h"
+#include "runtime/harness/TempDir.h"
+#include "runtime/storage/Files.h"
+
+namespace rt {
+namespace {
+
+TEST(AssetRegistry, SpritesByNumberAndNameShadersAndThePlaceholder) {
+  TempDir data;
+  std::filesystem::create_directories(data.path() / "sprites");
+  std::filesystem::create_directories(data.path() / "shaders");
+  Image coin(40, 20);  // two frames of 20 x 20
+  coin.at(25, 5)[3] = 255;
+  ASSERT_TRUE(save_png(data.path() / "sprites" / "coin.png", coin));
+  ASSERT_TRUE(write_text_file(data.path() / "shaders" / "flat.frag",
+                              "#version 330 core\nin vec4 v_colour;\nout vec4 c;\nvoid main() { c = v_colour; }\n"));
+  ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
+    "sprites": [{"name": "spr_coin", "number": 126, "file": "sprites/coin.png", "frames": 2},
+                {"name": "spr_named", "file": "sprites/coin.png", "xorig": 0, "yorig": 0, "bbox": [0, 0, 3, 3]},
+                {"name": "spr_lost", "number": 9, "file": "sprites/missing.png"}],
+    "shaders": [{"name": "shd_flat", "fragment": "shaders/flat.frag"}]
+  })"));
+  HarnessOptions o;
+  o.graphics = true;
+  o.data_root = data.path();
+  Harness h(o);
+  load_asset_registry(h.world());
+  Renderer& r = renderer(h.world());
+
+  EXPECT_EQ(sprite_named(h.world(), "spr_coin"), 126);
+  const Sprite* coin_sprite = r.sprite(126);
+  ASSERT_NE(coin_sprite, nullptr);
+  EXPECT_EQ(coin_sprite->width, 20);
+  EXPECT_EQ(coin_sprite->bbox.left, 5);  // frame 1's pixel at x 25 is x 5 of the frame
+  int named = sprite_named(h.world(), "spr_named");
+  EXPECT_GT(named, 126);
+  EXPECT_EQ(r.sprite(named)->xorig, 0);
+  EXPECT_EQ(r.sprite(named)->bbox.right, 3);
+  EXPECT_EQ(sprite_named(h.world(), "nothing"), -1);
+
+  // Sprite 4 exists without being listed; a listed picture that cannot be read shows it.
+  ASSERT_NE(r.sprite(kPlaceholderSprite), nullptr);
+  const Sprite* lost = r.sprite(9);
+  ASSERT_NE(lost, nullptr);
+  EXPECT_EQ(lost->texture, r.sprite(kPlaceholderSprite)->texture);
+  EXPECT_FALSE(h.world().log().lines_starting_with("sprite: cannot read").empty());
+
+  EXPECT_GE(shader_named(h.world(), "shd_flat"), 0);
+}
+
+TEST(AssetRegistry, MissingOrBrokenListLeavesOnlyThePlaceholder) {
+  for (const char* content : {"", "{ not json"}) {
+    TempDir data;
+    if (*content) ASSERT_TRUE(write_text_file(data.path() / "assets.json", content));
+    HarnessOptions o;
+    o.graphics = true;
+    o.data_root = data.path();
+    Harness h(o);
+    load_asset_registry(h.world());
+    EXPECT_NE(renderer(h.world()).sprite(kPlaceholderSprite), nullptr);
+    EXPECT_EQ(h.world().log().lines_starting_with("assets:").size(), 1u);
+  }
+}
+
+}  // namespace
+}  // namespace rt

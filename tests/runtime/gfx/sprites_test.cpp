@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "GfxFixture.h"
+#include "runtime/gfx/Collision.h"
+#include "runtime/storage/Files.h"
+
+namespace rt::test {
+namespace {
+
+using SpriteTest = GfxTest;
+
+struct Animated : Instance {
+  int ends = 0;
+  void on_animation_end() override { ++ends; }
+};
+
+TEST_F(SpriteTest, PicturesLoadedByPathAreCutIntoFramesWithCentreOriginAndOpaqueBox) {
+  // A strip of three 10 x 8 frames; only frame 1 has an opaque block, at x 2..5, y 1..3.
+  Image strip(30, 8);
+  for (int y = 1; y <= 3; ++y)
+    for (int x = 12; x <= 15; ++x) strip.at(x, y)[3] = 255;
+  auto root = harness->paths().data_root();
+  std::filesystem::create_directories(root / "UI");
+  ASSERT_TRUE(save_png(root / "UI" / "strip.png", strip));
+
+  int id = gfx().load_sprite("UI/strip.png", 3);
+  const Sprite* s = gfx().sprite(id);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->width, 10);
+  EXPECT_EQ(s->height, 8);
+  EXPECT_EQ(s->frames, 3);
+  EXPECT_DOUBLE_EQ(s->xorig, 5);
+  EXPECT_DOUBLE_EQ(s->yorig, 4);
+  EXPECT_EQ(s->bbox.left, 2);
+  EXPECT_EQ(s->bbox.right, 5);
+  EXPECT_EQ(s->bbox.top, 1);
+  EXPECT_EQ(s->bbox.bottom, 3);
+  EXPECT_TRUE(s->opaque_at(1, 3, 2));
+  EXPECT_FALSE(s->opaque_at(0, 3, 2));
+
+  // Missing, broken and escaping paths give -1 with a log line each, never a crash.
+  std::filesystem::path broken = root / "UI" / "broken.png";
+  ASSERT_TRUE(write_text_file(broken, "not a png"));
+  for (const char* bad : {"UI/missing.png", "UI/broken.png", "../outside.png", "/etc/passwd"})
+    EXPECT_EQ(gfx().load_sprite(bad), -1) << bad;
+  EXPECT_EQ(world().log().lines_starting_with("sprite_add:").size(), 4u);
+
+  // A deleted id finds nothing, and is never handed out again.
+  gfx().delete_sprite(id);
+  EXPECT_EQ(gfx().sprite(id), nullptr);
+  int next = gfx().load_sprite("UI/strip.png", 3);
+  EXPECT_NE(next, id);
+}
+
+TEST_F(SpriteTest, AnimationAdvancesByImageSpeedWrapsAndReportsTheEnd) {
+  int spr = make_sprite(30, 4, [](int, int) { return kRed; }, 3);
+  auto& a = world().create<Animated>(0, 0);
+  a.sprite_index = spr;
+  a.image_speed = 0.5;
+  harness->step(5);
+  EXPECT_DOUBLE_EQ(a.image_index, 2.5);
+  EXPECT_EQ(a.ends, 0);
+  harness->step();
+  EXPECT_DOUBLE_EQ(a.image_index, 0);
+  EXPECT_EQ(a.ends, 1);
+  a.image_speed = -1;  // backwards wraps the other way
+  harness->step();
+  EXPECT_DOUBLE_EQ(a.image_index, 2);
+  EXPECT_EQ(a.ends, 2);
+  a.image_speed = 0;
+  harness->step(10);
+  EXPECT_EQ(a.ends, 2);
+}
+
+TEST_F(SpriteTest, HitTestsFollowScaleAngleAndTheMask) {
+  // A 20 x 20 ring: opaque except a hole of 10 x 10 in the middle; origin at the centre.
+  int spr = make_sprite(20, 20, [](int x, int y) {
+    return (x >= 5 && x < 15 && y >= 5 && y < 15) ? 0u : kRed;
+  });
+  auto& inst = world().create<Animated>(100, 100);
+  inst.sprite_index = spr;
+  inst.image_speed = 0;
+  auto box = instance_bbox(gfx(), inst);
+  ASSERT_TRUE(box);
+  EXPECT_DOUBLE_EQ(box->left, 90);
+  EXPECT_DOUBLE_EQ(box->right, 110);
+
+  struct Case {
+    double xscale, angle, px, py;
+    bool precise, hit;
+  };
+  const Case cases[] = {
+      {1, 0, 101, 101, false, true},   // the box has no hole
+      {1, 0, 101, 101, true, false},   // the mask has
+      {1, 0, 92, 100, true, true},     // on the ring
+      {2, 0, 85, 100, true, true},     // twice as wide
+      {2, 0, 85, 100, false, true},
+      {1, 0, 85, 100, false, false},
+      {2, 90, 100, 85, true, true},    // turned: the width now runs up and down
+      {2, 90, 85, 100, true, false},
+  };
+  for (const Case& c : cases) {
+    inst.image_xscale = c.xscale;
+    inst.image_angle = c.angle;
+    EXPECT_EQ(instance_hit(gfx(), inst, c.px, c.py, c.precise), c.hit)
+        << "scale " << c.xscale << " angle " << c.angle << " at " << c.px << "," << c.py;
+  }
+}
+
+}  // namespace
+}  // namespace rt::test
