@@ -273,6 +273,16 @@ std::array<double, 8> box_corners(double x1, double y1, double x2, double y2) {
 }
 }  // namespace
 
+void Renderer::draw_texture(const TextureRef& tex, double w, double h, double xorig, double yorig, double x,
+                            double y, double xscale, double yscale, double angle, std::uint32_t rgb, double alpha) {
+  push_quad(tex, placed_corners(x, y, w, h, xorig, yorig, xscale, yscale, angle), rgb, resolve_alpha(alpha));
+}
+
+std::shared_ptr<Texture> Renderer::make_texture(const Image& image) {
+  if (image.empty()) return nullptr;
+  return std::make_shared<Texture>(context(), image.width, image.height, image.rgba.data(), Texture::Wrap::clamp);
+}
+
 void Renderer::draw_sprite(int spr, double frame, double x, double y) {
   draw_sprite_ext(spr, frame, x, y, 1, 1, 0, kWhite, alpha_);
 }

@@ -92,6 +92,11 @@ class Renderer : public Subsystem, public DefaultDrawer {
                              std::uint32_t rgb = kWhite, double alpha = -1);
   void draw_instance(const Instance& inst) override;
 
+  // A w x h texture part with its origin (xorig, yorig) at (x, y), scaled and turned like a
+  // sprite (text uses it).
+  void draw_texture(const TextureRef& tex, double w, double h, double xorig, double yorig, double x, double y,
+                    double xscale, double yscale, double angle, std::uint32_t rgb, double alpha);
+  std::shared_ptr<Texture> make_texture(const Image& image);
   // A textured quad with any corners (top-left, top-right, bottom-right, bottom-left).
   void draw_quad(const TextureRef& tex, const std::array<double, 8>& corners, std::uint32_t rgb, double alpha);
 

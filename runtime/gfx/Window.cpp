@@ -17,6 +17,10 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
     return;
   }
   video_started_ = true;
+  // One extra reference keeps the GL driver loaded for the rest of the process (SDL would
+  // unload it with the last window): it allocates on loading and frees little of it.
+  static const bool driver_pinned = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)driver_pinned;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -51,7 +55,8 @@ Window::~Window() {
   token_.reset();
   if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   if (window_) SDL_DestroyWindow(window_);
-  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // SDL video stays up for the rest of the process: shutting it down unloads the GL driver,
+  // which frees nothing of what it allocated, and the next window would load it again.
 }
 
 Size Window::size() const {

@@ -56,7 +56,9 @@ TEST(AssetRegistry, SpritesByNumberAndNameShadersAndThePlaceholder) {
 TEST(AssetRegistry, MissingOrBrokenListLeavesOnlyThePlaceholder) {
   for (const char* content : {"", "{ not json"}) {
     TempDir data;
-    if (*content) ASSERT_TRUE(write_text_file(data.path() / "assets.json", content));
+    if (*content) {
+      ASSERT_TRUE(write_text_file(data.path() / "assets.json", content));
+    }
     HarnessOptions o;
     o.graphics = true;
     o.data_root = data.path();
