@@ -5,6 +5,7 @@
 #include "localisation/get_lang.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
+#include "runtime/input/Display.h"
 #include "runtime/motion/PathMotion.h"
 #include "runtime/physics/Physics.h"
 #include "services/register_services.h"
@@ -15,6 +16,16 @@ void register_game(rt::World& world) {
   services::register_services(world);
   localisation::register_localisation(world);
   frame::add_frame_rooms(world);
+}
+
+bool install_screen(rt::World& world, bool headless) {
+  rt::WindowOptions window;
+  window.headless = headless;
+  if (rt::install_display(world, window)) return true;
+  if (headless) return false;
+  world.log().line("window: no display; running offscreen");
+  window.headless = true;
+  return rt::install_display(world, window);
 }
 
 bool boot(rt::World& world) {

@@ -1,13 +1,17 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include "app/Boot.h"
 #include "app/CommandLine.h"
+#include "app/Script.h"
 #include "runtime/core/FrameClock.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
+#include "runtime/gfx/Renderer.h"
+#include "runtime/storage/Files.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace {
@@ -22,20 +26,26 @@ std::filesystem::path find_data_root(const std::string& given, const char* argv0
   return exe.parent_path() / "data";
 }
 
-void run(rt::World& world, const app::Options& options) {
+void run(rt::World& world, const app::Options& options, std::optional<app::ScriptPlayer>& script) {
   rt::FrameClock clock;
   auto last = std::chrono::steady_clock::now();
   long frames = 0;
+  auto one_frame = [&] {
+    if (script) script->before_frame(world);
+    world.run_frame();
+    ++frames;
+  };
   while (!world.ended() && (!options.frames || frames < *options.frames)) {
     if (options.headless) {
-      world.run_frame();
-      ++frames;
+      // A headless run with a script and no frame count ends with the script.
+      if (script && !options.frames && script->finished()) break;
+      one_frame();
       continue;
     }
     auto now = std::chrono::steady_clock::now();
     int due = clock.advance(std::chrono::duration<double>(now - last).count(), world.fps());
     last = now;
-    for (int i = 0; i < due && !world.ended(); ++i, ++frames) world.run_frame();
+    for (int i = 0; i < due && !world.ended(); ++i) one_frame();
     std::this_thread::sleep_for(std::chrono::duration<double>(clock.until_next(world.fps())));
   }
 }
@@ -68,7 +78,33 @@ int main(int argc, char** argv) {
       rt::StoragePaths(options.save_dir.empty() ? rt::StoragePaths::default_save_dir() : std::filesystem::path(options.save_dir),
                        find_data_root(options.data_dir, argv[0]));
 
+  std::optional<app::ScriptPlayer> script;
+  if (!options.script.empty()) {
+    auto text = rt::read_text_file(options.script);
+    if (!text) {
+      std::fprintf(stderr, "hillhop: cannot read the script %s\n", options.script.c_str());
+      return 2;
+    }
+    auto parsed_script = app::parse_script(*text);
+    if (auto* err = std::get_if<app::ScriptError>(&parsed_script)) {
+      std::fprintf(stderr, "hillhop: %s: %s\n", options.script.c_str(), err->message.c_str());
+      return 2;
+    }
+    script.emplace(std::move(std::get<std::vector<app::ScriptCommand>>(parsed_script)));
+  }
+
+  if (!app::install_screen(world, options.headless)) {
+    std::fprintf(stderr, "hillhop: no OpenGL 3.3 window can be opened\n");
+    return 1;
+  }
   if (!app::boot(world)) return 1;
-  run(world, options);
+  run(world, options, script);
+  if (!options.screenshot.empty()) {
+    auto* r = rt::Renderer::of(world);
+    if (!r || !r->save_screenshot(options.screenshot)) {
+      std::fprintf(stderr, "hillhop: cannot write the screenshot %s\n", options.screenshot.c_str());
+      return 1;
+    }
+  }
   return 0;
 }

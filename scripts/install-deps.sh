@@ -10,7 +10,7 @@ packages=(
   # window, graphics, text
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev
   libgl-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libgles-dev
-  libharfbuzz-dev libfreetype-dev libfontconfig-dev fontconfig
+  libharfbuzz-dev libfreetype-dev libfontconfig-dev fontconfig libfribidi-dev
   # audio
   libopenal-dev libvorbis-dev
   # physics, data

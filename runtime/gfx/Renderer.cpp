@@ -73,8 +73,7 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window)
   batch_ = std::make_unique<Batch>(context());
   const View& v = world_.view();
   ensure_surface(frame_surface_, round_size(v.port_w), round_size(v.port_h));
-  Size d = window_->drawable_size();
-  ensure_surface(window_surface_, std::max(1, d.w), std::max(1, d.h));
+  update_letterbox();
   targets_.push_back(surface_target(frame_surface_));
   targets_.back().matrix = ortho(v.camera_x, v.camera_y, v.camera_x + v.camera_w, v.camera_y + v.camera_h);
   bind(targets_.back());
@@ -180,6 +179,11 @@ void Renderer::flush() {
   if (!batch_ || batch_->empty() || !default_shader_) return;
   apply_program(active_shader(), targets_.back(), batch_texture_);
   batch_->submit();
+}
+
+void Renderer::finish() {
+  flush();
+  gl::api().Finish();
 }
 
 void Renderer::use_texture(const TextureRef& tex) {
@@ -548,6 +552,43 @@ void Renderer::draw_vertex_buffer(const VertexBuffer& vb, Primitive primitive, c
 
 // --- the frame ---
 
+void Renderer::update_letterbox() {
+  Size d = window_->drawable_size();
+  ensure_surface(window_surface_, std::max(1, d.w), std::max(1, d.h));
+  const double W = window_surface_.width(), H = window_surface_.height();
+  const double fw = frame_surface_.width(), fh = frame_surface_.height();
+  const double scale = std::min(W / fw, H / fh);
+  letterbox_ = {(W - fw * scale) / 2, (H - fh * scale) / 2, fw * scale, fh * scale};
+}
+
+void Renderer::present_modal(const std::function<void(Renderer&)>& draw) {
+  flush();
+  update_letterbox();
+  const View& v = world_.view();
+  std::vector<Target> saved = std::move(targets_);
+  targets_.clear();
+  Target t = surface_target(window_surface_);
+  t.viewport = letterbox_;
+  t.matrix = ortho(0, 0, v.gui_w, v.gui_h);
+  targets_.push_back(t);
+  bind(t);
+  draw(*this);
+  flush();
+  show_window();
+  targets_ = std::move(saved);
+  bind(targets_.back());
+}
+
+void Renderer::show_window() {
+  if (window_->headless()) return;
+  const auto& g = gl::api();
+  const int W = window_surface_.width(), H = window_surface_.height();
+  g.BindFramebuffer(GL_READ_FRAMEBUFFER, window_surface_.framebuffer());
+  g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  g.BlitFramebuffer(0, 0, W, H, 0, H, W, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  window_->swap();
+}
+
 void Renderer::animate(World& world) {
   world.each<Instance>([&](Instance& inst) {
     if (inst.sprite_index < 0) return;
@@ -585,12 +626,7 @@ void Renderer::gui_begin(World& world) {
   flush();
   gui_pass_ = true;
   const View& v = world.view();
-  Size d = window_->drawable_size();
-  ensure_surface(window_surface_, std::max(1, d.w), std::max(1, d.h));
-  const double W = window_surface_.width(), H = window_surface_.height();
-  const double fw = frame_surface_.width(), fh = frame_surface_.height();
-  const double scale = std::min(W / fw, H / fh);
-  letterbox_ = {(W - fw * scale) / 2, (H - fh * scale) / 2, fw * scale, fh * scale};
+  update_letterbox();
   targets_.clear();
   Target t = surface_target(window_surface_);
   t.viewport = letterbox_;
@@ -609,14 +645,7 @@ void Renderer::gui_begin(World& world) {
 void Renderer::present(World& world) {
   for (auto& overlay : overlays_) overlay(*this);
   flush();
-  if (!window_->headless()) {
-    const auto& g = gl::api();
-    const int W = window_surface_.width(), H = window_surface_.height();
-    g.BindFramebuffer(GL_READ_FRAMEBUFFER, window_surface_.framebuffer());
-    g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    g.BlitFramebuffer(0, 0, W, H, 0, H, W, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    window_->swap();
-  }
+  show_window();
   ++presented_;
   // Drawing outside the draw events (into surfaces, mostly) starts from the frame surface.
   gui_pass_ = false;

@@ -163,8 +163,14 @@ class Renderer : public Subsystem, public DefaultDrawer {
   // Drawn on top of the GUI layer just before the window is shown (message boxes).
   void add_overlay(std::function<void(Renderer&)> draw) { overlays_.push_back(std::move(draw)); }
   std::uint64_t presented_frames() const { return presented_; }
+  // Shows the window as last presented with draw's GUI-layer drawing over it, outside the
+  // frame loop (a modal prompt redraws itself with it).
+  void present_modal(const std::function<void(Renderer&)>& draw);
   // Submits pending drawing now.
   void flush();
+  // Waits until the GPU has drawn everything submitted (benchmarks time whole frames).
+  void finish();
+  std::uint64_t draw_calls() const { return batch_->draw_calls(); }
 
   // --- frame hooks ---
   void animate(World& world) override;
@@ -187,6 +193,8 @@ class Renderer : public Subsystem, public DefaultDrawer {
   void apply_program(const Shader& shader, const Target& t, const TextureRef& tex);
   const Shader& active_shader() const;
   void ensure_surface(Surface& s, int w, int h);
+  void update_letterbox();
+  void show_window();
   double resolve_alpha(double a) const { return a < 0 ? alpha_ : a; }
 
   World& world_;

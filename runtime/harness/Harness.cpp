@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "runtime/gfx/Renderer.h"
+#include "runtime/input/Display.h"
 #include "runtime/storage/ProtectedStore.h"
 
 #ifndef HILLHOP_BUILD_DATA_DIR
@@ -27,7 +28,7 @@ Harness::Harness(HarnessOptions options) : world_(std::make_unique<World>(option
     window.width = options.window_width;
     window.height = options.window_height;
     window.headless = true;
-    if (!install_renderer(*world_, window)) {
+    if (!install_display(*world_, window)) {
       // A test that asked for graphics cannot mean anything without them.
       std::fprintf(stderr, "harness: no graphics: %s\n", world_->log().history().back().c_str());
       std::abort();

@@ -21,7 +21,7 @@ class TextTest : public ::testing::Test {
     room.id = 1;
     harness.world().add_room(room);
     harness.world().start_in(1);
-    text = install_text(harness.world());
+    text = TextRenderer::of(harness.world());
   }
   static HarnessOptions options() {
     HarnessOptions o;

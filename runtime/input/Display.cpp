@@ -1,0 +1,24 @@
+#include "runtime/input/Display.h"
+
+#include "runtime/assets/AssetRegistry.h"
+#include "runtime/core/World.h"
+#include "runtime/gfx/Renderer.h"
+#include "runtime/input/Desktop.h"
+#include "runtime/input/SdlInput.h"
+#include "runtime/text/TextRenderer.h"
+
+namespace rt {
+
+bool install_display(World& world, const WindowOptions& options) {
+  Renderer* r = install_renderer(world, options);
+  if (!r) return false;
+  // Installed after the renderer, so the events of a frame are read before it starts
+  // (frame_begin hooks all run before the frame's input is read) and after the window exists.
+  world.install<SdlInput>(world, *r);
+  install_text(world);
+  load_asset_registry(world);
+  install_desktop_overlay(world);
+  return true;
+}
+
+}  // namespace rt
