@@ -58,6 +58,9 @@ void load_asset_registry(World& world) {
     r->sprites().add(std::move(s), kPlaceholderSprite);
   }
   r->sprites().set_fallback(kPlaceholderSprite);
+  // Skeletal sprites share the numbers; the skeleton module fills these ids.
+  for (const auto& a : m.skeletons)
+    if (a.number) r->sprites().reserve(*a.number);
   for (const auto& a : m.sprites)
     if (!a.number) r->sprites().add(pending_sprite(a, paths));
   for (const auto& s : m.shaders) r->load_shader(s.name, s.vertex, s.fragment);

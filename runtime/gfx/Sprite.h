@@ -78,6 +78,10 @@ class SpriteTable {
   // Id of a named sprite, -1 when none has that name.
   int find(const std::string& name) const;
   int next_id() const { return static_cast<int>(sprites_.size()); }
+  // Keeps id free for a sprite added there later: ids handed out next come after it.
+  void reserve(int id) {
+    if (id >= next_id()) sprites_.resize(static_cast<std::size_t>(id) + 1);
+  }
   // A sprite whose file cannot be read shows this one's picture instead.
   void set_fallback(int id) { fallback_ = id; }
   // Told the file of every asset picture that cannot be read.

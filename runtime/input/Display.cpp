@@ -5,6 +5,8 @@
 #include "runtime/gfx/Renderer.h"
 #include "runtime/input/Desktop.h"
 #include "runtime/input/SdlInput.h"
+#include "runtime/particles/Particles.h"
+#include "runtime/skeleton/Skeleton.h"
 #include "runtime/text/TextRenderer.h"
 
 namespace rt {
@@ -17,6 +19,8 @@ bool install_display(World& world, const WindowOptions& options) {
   world.install<SdlInput>(world, *r);
   install_text(world);
   load_asset_registry(world);
+  load_skeletons(world);
+  install_particles(world);
   install_desktop_overlay(world);
   return true;
 }
