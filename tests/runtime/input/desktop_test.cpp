@@ -22,7 +22,9 @@ TEST(Desktop, MessagesShowForAWhilePromptsTakeScriptedAnswersAndOnlyWebAddresses
   EXPECT_TRUE(w.log().contains("message: sprite load error: UI/missing.png"));
   h.step();
   Image shown = renderer(w).read_window();
-  EXPECT_EQ(shown.pixel(512, 60), 0xFFFFFFFFu);  // the box's white behind the text's centre line
+  EXPECT_EQ(shown.pixel(512, 40), 0xFFFFFFFFu);  // the box's white above the text
+  std::filesystem::create_directories(HILLHOP_SCREENSHOT_DIR);
+  h.screenshot(std::filesystem::path(HILLHOP_SCREENSHOT_DIR) / "message.png");
   h.step(4 * 60 + 2);
   EXPECT_TRUE(w.state<DesktopState>().messages.empty());
 

@@ -169,6 +169,38 @@ TEST_F(ParticlesTest, AutomaticOrByHandAndDrawnAtTheSystemDepth) {
   EXPECT_EQ(parts->system(manual)->particles().at(0).x, 301);
   f = r.read_surface(r.frame_surface());
   EXPECT_EQ(f.pixel(301, 300), 0x000000FFu);
+
+  // Smoke and dust as the race makes them, left for people to look at.
+  const int smoke = parts->create_type();
+  ParticleType& s = parts->type(smoke);
+  s.size = {0.8, 1.2};
+  s.size_change = -0.01;
+  s.orientation = {0, 360};
+  s.colour = rgb(128, 128, 128);
+  s.alpha = {1, 0};
+  s.life = {20, 30};
+  s.speed = 5;
+  s.speed_change = -0.15;
+  s.speed_wiggle = 2;
+  s.direction = {0, 180};
+  const int dust = parts->create_type();
+  ParticleType& d = parts->type(dust);
+  d.size = {0.4, 0.6};
+  d.size_change = 0.05;
+  d.xscale = d.yscale = 0.5;
+  d.colour = rgb(117, 80, 46);
+  d.alpha = {1, 1, 0};
+  d.life = {10, 20};
+  d.speed = {7, 12};
+  d.direction = {100, 160};
+  d.gravity = 0.2;
+  for (int i = 0; i < 12; ++i) {
+    parts->burst(ps, smoke, 600, 400, 2);
+    parts->burst(ps, dust, 800, 450, 3);
+    harness.step();
+  }
+  std::filesystem::create_directories(HILLHOP_SCREENSHOT_DIR);
+  EXPECT_TRUE(harness.screenshot(std::filesystem::path(HILLHOP_SCREENSHOT_DIR) / "particles.png"));
 }
 
 }  // namespace
