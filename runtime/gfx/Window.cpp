@@ -47,6 +47,8 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
     return;
   }
   context_ = ctx;
+  // Whatever an earlier window of this process left queued (its closing) is not for this one.
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   // Frames are paced by the frame clock; vsync would add a second, competing wait.
   SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
 }
