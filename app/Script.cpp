@@ -42,12 +42,15 @@ std::optional<int> script_key(const std::string& raw) {
   int f = 0;
   if (n.size() >= 2 && n[0] == 'f' && number(n.substr(1), f) && f >= 1 && f <= 12) return rt::key::f1 + f - 1;
   static const std::pair<const char*, int> names[] = {
-      {"back", rt::key::back},       {"backspace", rt::key::backspace}, {"tab", rt::key::tab},
-      {"enter", rt::key::enter},     {"shift", rt::key::shift},         {"control", rt::key::control},
-      {"ctrl", rt::key::control},    {"alt", rt::key::alt},             {"escape", rt::key::escape},
-      {"space", rt::key::space},     {"page_up", rt::key::page_up},     {"page_down", rt::key::page_down},
-      {"end", rt::key::end},         {"home", rt::key::home},           {"left", rt::key::left},
-      {"up", rt::key::up},           {"right", rt::key::right},         {"down", rt::key::down},
+      {"back", rt::key::back},       {"backspace", rt::key::backspace},
+      {"tab", rt::key::tab},         {"enter", rt::key::enter},
+      {"shift", rt::key::shift},     {"control", rt::key::control},
+      {"ctrl", rt::key::control},    {"alt", rt::key::alt},
+      {"escape", rt::key::escape},   {"space", rt::key::space},
+      {"page_up", rt::key::page_up}, {"page_down", rt::key::page_down},
+      {"end", rt::key::end},         {"home", rt::key::home},
+      {"left", rt::key::left},       {"up", rt::key::up},
+      {"right", rt::key::right},     {"down", rt::key::down},
       {"delete", rt::key::del}};
   for (auto [name, k] : names)
     if (n == name) return k;
@@ -67,12 +70,15 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parse_script(const std::st
     std::vector<std::string> w;
     for (std::string s; words >> s;) w.push_back(s);
     if (w.empty()) continue;
-    auto fail = [&](const std::string& why) { return ScriptError{"line " + std::to_string(no) + ": " + why}; };
+    auto fail = [&](const std::string& why) {
+      return ScriptError{"line " + std::to_string(no) + ": " + why};
+    };
     ScriptCommand c;
     c.line = no;
     const std::string& op = w[0];
     if (op == "wait") {
-      if (w.size() != 2 || !number(w[1], c.number) || c.number < 0) return fail("wait needs a number of frames");
+      if (w.size() != 2 || !number(w[1], c.number) || c.number < 0)
+        return fail("wait needs a number of frames");
       out.push_back(c);
     } else if (op == "press" || op == "move" || op == "release" || op == "tap") {
       if (w.size() != 4 || !number(w[1], c.device) || c.device < 0 || c.device > 3 || !number(w[2], c.x) ||
@@ -90,7 +96,9 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parse_script(const std::st
         out.push_back(c);
       }
     } else if (op == "key" || op == "key_down" || op == "key_up" || op == "back") {
-      auto k = op == "back" ? std::optional<int>(rt::key::back) : w.size() == 2 ? script_key(w[1]) : std::nullopt;
+      auto k = op == "back"    ? std::optional<int>(rt::key::back)
+               : w.size() == 2 ? script_key(w[1])
+                               : std::nullopt;
       if (!k || (op == "back" && w.size() != 1)) return fail(op + " needs a known key");
       c.number = *k;
       if (op == "key_up") {
@@ -113,7 +121,8 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parse_script(const std::st
     } else if (op == "answer") {
       c.kind = K::answer;
       c.cancel = w.size() == 2 && w[1] == "cancel";
-      if (w.size() != 2 || (!c.cancel && !number(w[1], c.number))) return fail("answer needs a whole number or cancel");
+      if (w.size() != 2 || (!c.cancel && !number(w[1], c.number)))
+        return fail("answer needs a whole number or cancel");
       out.push_back(c);
     } else if (op == "quit") {
       c.kind = K::quit;
@@ -141,11 +150,21 @@ bool ScriptPlayer::before_frame(rt::World& world) {
           return true;
         }
         break;
-      case K::press: in.touch_press(c.device, c.x, c.y); break;
-      case K::move: in.touch_move(c.device, c.x, c.y); break;
-      case K::release: in.touch_release(c.device, c.x, c.y); break;
-      case K::key_down: in.key_press(static_cast<int>(c.number)); break;
-      case K::key_up: in.key_release(static_cast<int>(c.number)); break;
+      case K::press:
+        in.touch_press(c.device, c.x, c.y);
+        break;
+      case K::move:
+        in.touch_move(c.device, c.x, c.y);
+        break;
+      case K::release:
+        in.touch_release(c.device, c.x, c.y);
+        break;
+      case K::key_down:
+        in.key_press(static_cast<int>(c.number));
+        break;
+      case K::key_up:
+        in.key_release(static_cast<int>(c.number));
+        break;
       case K::screenshot:
         if (auto* r = rt::Renderer::of(world); !r || !r->save_screenshot(c.file))
           world.log().line("script: no screenshot written to " + c.file);

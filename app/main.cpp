@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
   launch.executable = argv[0];
   launch.args.assign(argv + 1, argv + argc);
   world.state<rt::StoragePaths>() =
-      rt::StoragePaths(options.save_dir.empty() ? rt::StoragePaths::default_save_dir() : std::filesystem::path(options.save_dir),
+      rt::StoragePaths(options.save_dir.empty() ? rt::StoragePaths::default_save_dir()
+                                                : std::filesystem::path(options.save_dir),
                        find_data_root(options.data_dir, argv[0]));
 
   std::optional<app::ScriptPlayer> script;

@@ -37,7 +37,8 @@ struct Reader {
   }
   std::string path(const char* key, bool required) {
     std::string p = text(key, required);
-    if (!p.empty() && !is_contained_relative(p)) fail(std::string("\"") + key + "\" leaves the data folder: " + p);
+    if (!p.empty() && !is_contained_relative(p))
+      fail(std::string("\"") + key + "\" leaves the data folder: " + p);
     return p;
   }
   template <class T>
@@ -61,8 +62,8 @@ struct Reader {
 };
 
 template <class T, class Fill>
-void read_section(const json& doc, const char* section, std::vector<T>& out, std::vector<std::string>& problems,
-                  Fill fill) {
+void read_section(const json& doc, const char* section, std::vector<T>& out,
+                  std::vector<std::string>& problems, Fill fill) {
   auto it = doc.find(section);
   if (it == doc.end()) return;
   if (!it->is_array()) {
@@ -89,8 +90,8 @@ void drop_taken_numbers(std::vector<T>& items, const char* section, std::vector<
   std::erase_if(items, [&](const T& item) {
     if (!item.number) return false;
     if (*item.number < 0 || !taken.insert(*item.number).second) {
-      problems.push_back(std::string(section) + " \"" + item.name + "\": number " + std::to_string(*item.number) +
-                         " is negative or already taken");
+      problems.push_back(std::string(section) + " \"" + item.name + "\": number " +
+                         std::to_string(*item.number) + " is negative or already taken");
       return true;
     }
     return false;
@@ -115,10 +116,10 @@ AssetManifest parse_asset_manifest(const json& doc) {
     s.precise = r.flag("precise");
     auto b = r.entry.find("bbox");
     if (b != r.entry.end() && !b->is_null()) {
-      if (b->is_array() && b->size() == 4 && std::all_of(b->begin(), b->end(), [](const json& v) {
-            return v.is_number();
-          }))
-        s.bbox = std::array<int, 4>{(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(), (*b)[3].get<int>()};
+      if (b->is_array() && b->size() == 4 &&
+          std::all_of(b->begin(), b->end(), [](const json& v) { return v.is_number(); }))
+        s.bbox = std::array<int, 4>{(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(),
+                                    (*b)[3].get<int>()};
       else
         r.fail("\"bbox\" is not four numbers");
     }

@@ -17,8 +17,8 @@ struct SpriteAsset {
   std::optional<int> number;
   std::string file;  // relative to the data root
   int frames = 1;
-  std::optional<double> xorig, yorig;        // default: the frame's centre
-  std::optional<std::array<int, 4>> bbox;    // left, top, right, bottom; default: the opaque pixels
+  std::optional<double> xorig, yorig;      // default: the frame's centre
+  std::optional<std::array<int, 4>> bbox;  // left, top, right, bottom; default: the opaque pixels
   bool precise = false;
 };
 struct SoundAsset {

@@ -11,11 +11,11 @@ const Api& api() { return table; }
 
 bool load(void* (*get)(const char*), const char** missing) {
   Api loaded;
-#define RT_GL_LOAD(type, name)                                                   \
-  loaded.name = reinterpret_cast<type>(get("gl" #name));                         \
-  if (!loaded.name) {                                                            \
-    if (missing) *missing = "gl" #name;                                          \
-    return false;                                                                \
+#define RT_GL_LOAD(type, name)                           \
+  loaded.name = reinterpret_cast<type>(get("gl" #name)); \
+  if (!loaded.name) {                                    \
+    if (missing) *missing = "gl" #name;                  \
+    return false;                                        \
   }
   RT_GL_FUNCTIONS(RT_GL_LOAD)
 #undef RT_GL_LOAD

@@ -6,7 +6,8 @@
 
 namespace rt {
 
-OwnedSprite::OwnedSprite(Renderer& renderer, int id) : renderer_(&renderer), context_(renderer.context()), id_(id) {}
+OwnedSprite::OwnedSprite(Renderer& renderer, int id)
+    : renderer_(&renderer), context_(renderer.context()), id_(id) {}
 
 void OwnedSprite::reset() {
   // The renderer is gone when its context is: the sprite went with it.

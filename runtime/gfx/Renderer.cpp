@@ -63,7 +63,8 @@ Renderer* install_renderer(World& world, const WindowOptions& options) {
 Renderer::Renderer(World& world, std::unique_ptr<Window> window)
     : world_(world), window_(std::move(window)), sprites_(window_->token()) {
   world_.state<RendererSlot>().renderer = this;
-  sprites_.set_error_log([this](const std::string& file) { world_.log().line("sprite: cannot read " + file); });
+  sprites_.set_error_log(
+      [this](const std::string& file) { world_.log().line("sprite: cannot read " + file); });
   std::string error;
   default_shader_ = Shader::compile(context(), "default", Shader::default_vertex_source(),
                                     Shader::default_fragment_source(), error);
@@ -128,8 +129,9 @@ void Renderer::ensure_surface(Surface& s, int w, int h) {
 Surface Renderer::create_surface(int width, int height) {
   flush();
   Surface s(context(), width, height);
-  if (!s.valid()) world_.log().line("surface_create: cannot make a surface of " + std::to_string(width) + " x " +
-                                    std::to_string(height));
+  if (!s.valid())
+    world_.log().line("surface_create: cannot make a surface of " + std::to_string(width) + " x " +
+                      std::to_string(height));
   bind(targets_.back());
   return s;
 }
@@ -150,14 +152,16 @@ void Renderer::reset_target() {
 // --- batching ---
 
 const Shader& Renderer::active_shader() const {
-  if (shader_ >= 0 && shader_ < static_cast<int>(shaders_.size()) && shaders_[shader_]) return *shaders_[shader_];
+  if (shader_ >= 0 && shader_ < static_cast<int>(shaders_.size()) && shaders_[shader_])
+    return *shaders_[shader_];
   return *default_shader_;
 }
 
 void Renderer::apply_program(const Shader& shader, const Target& t, const TextureRef& tex) {
   const auto& g = gl::api();
   g.UseProgram(shader.program());
-  if (shader.matrix_location() >= 0) g.UniformMatrix4fv(shader.matrix_location(), 1, GL_FALSE, t.matrix.data());
+  if (shader.matrix_location() >= 0)
+    g.UniformMatrix4fv(shader.matrix_location(), 1, GL_FALSE, t.matrix.data());
   if (shader.texrect_location() >= 0) {
     const float r[4] = {tex.u0, tex.v0, tex.u1, tex.v1};
     g.Uniform4fv(shader.texrect_location(), 1, r);
@@ -197,7 +201,8 @@ void Renderer::use_texture(const TextureRef& tex) {
   batch_texture_ = tex;
 }
 
-void Renderer::push_quad(const TextureRef& tex, const std::array<double, 8>& c, std::uint32_t rgb, double alpha) {
+void Renderer::push_quad(const TextureRef& tex, const std::array<double, 8>& c, std::uint32_t rgb,
+                         double alpha) {
   use_texture(tex);
   const std::uint8_t r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255, a = to_byte(alpha);
   const float uv[8] = {tex.u0, tex.v0, tex.u1, tex.v0, tex.u1, tex.v1, tex.u0, tex.v1};
@@ -278,13 +283,15 @@ std::array<double, 8> box_corners(double x1, double y1, double x2, double y2) {
 }  // namespace
 
 void Renderer::draw_texture(const TextureRef& tex, double w, double h, double xorig, double yorig, double x,
-                            double y, double xscale, double yscale, double angle, std::uint32_t rgb, double alpha) {
+                            double y, double xscale, double yscale, double angle, std::uint32_t rgb,
+                            double alpha) {
   push_quad(tex, placed_corners(x, y, w, h, xorig, yorig, xscale, yscale, angle), rgb, resolve_alpha(alpha));
 }
 
 std::shared_ptr<Texture> Renderer::make_texture(const Image& image) {
   if (image.empty()) return nullptr;
-  return std::make_shared<Texture>(context(), image.width, image.height, image.rgba.data(), Texture::Wrap::clamp);
+  return std::make_shared<Texture>(context(), image.width, image.height, image.rgba.data(),
+                                   Texture::Wrap::clamp);
 }
 
 void Renderer::draw_sprite(int spr, double frame, double x, double y) {
@@ -295,8 +302,8 @@ void Renderer::draw_sprite_ext(int spr, double frame, double x, double y, double
                                double angle, std::uint32_t rgb, double alpha) {
   const Sprite* s = sprites_.get(spr);
   if (!s || !s->texture) return;
-  push_quad(s->frame(frame), placed_corners(x, y, s->width, s->height, s->xorig, s->yorig, xscale, yscale, angle),
-            rgb, alpha);
+  push_quad(s->frame(frame),
+            placed_corners(x, y, s->width, s->height, s->xorig, s->yorig, xscale, yscale, angle), rgb, alpha);
 }
 
 void Renderer::draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x,
@@ -304,7 +311,8 @@ void Renderer::draw_sprite_part(int spr, double frame, double left, double top, 
   const Sprite* s = sprites_.get(spr);
   if (!s || !s->texture) return;
   const double l = std::clamp(left, 0.0, double(s->width)), t = std::clamp(top, 0.0, double(s->height));
-  const double r = std::clamp(left + w, 0.0, double(s->width)), b = std::clamp(top + h, 0.0, double(s->height));
+  const double r = std::clamp(left + w, 0.0, double(s->width)),
+               b = std::clamp(top + h, 0.0, double(s->height));
   if (r <= l || b <= t) return;
   TextureRef tex = s->frame(frame);
   const float du = (tex.u1 - tex.u0) / float(s->width), dv = (tex.v1 - tex.v0) / float(s->height);
@@ -314,7 +322,8 @@ void Renderer::draw_sprite_part(int spr, double frame, double left, double top, 
   part.v0 = tex.v0 + float(t) * dv;
   part.v1 = tex.v0 + float(b) * dv;
   const double dx = x + (l - left) * xscale, dy = y + (t - top) * yscale;
-  push_quad(part, box_corners(dx, dy, dx + (r - l) * xscale, dy + (b - t) * yscale), rgb, resolve_alpha(alpha));
+  push_quad(part, box_corners(dx, dy, dx + (r - l) * xscale, dy + (b - t) * yscale), rgb,
+            resolve_alpha(alpha));
 }
 
 void Renderer::draw_sprite_stretched(int spr, double frame, double x, double y, double w, double h,
@@ -366,8 +375,9 @@ void Renderer::draw_circle(double x, double y, double radius, bool outline) {
     const double ox0 = std::cos(a0), oy0 = std::sin(a0), ox1 = std::cos(a1), oy1 = std::sin(a1);
     if (outline) {
       const double r0 = radius - 0.5, r1 = radius + 0.5;
-      push_quad({}, {x + ox0 * r0, y + oy0 * r0, x + ox0 * r1, y + oy0 * r1, x + ox1 * r1, y + oy1 * r1,
-                     x + ox1 * r0, y + oy1 * r0},
+      push_quad({},
+                {x + ox0 * r0, y + oy0 * r0, x + ox0 * r1, y + oy0 * r1, x + ox1 * r1, y + oy1 * r1,
+                 x + ox1 * r0, y + oy1 * r0},
                 colour_, alpha_);
     } else {
       const double tri[6] = {x, y, x + ox0 * radius, y + oy0 * radius, x + ox1 * radius, y + oy1 * radius};
@@ -395,14 +405,14 @@ void Renderer::draw_surface(const Surface& s, double x, double y) {
   draw_surface_ext(s, x, y, 1, 1, 0, kWhite, alpha_);
 }
 
-void Renderer::draw_surface_ext(const Surface& s, double x, double y, double xscale, double yscale, double angle,
-                                std::uint32_t rgb, double alpha) {
+void Renderer::draw_surface_ext(const Surface& s, double x, double y, double xscale, double yscale,
+                                double angle, std::uint32_t rgb, double alpha) {
   if (!s.valid()) return;
   push_quad(s.ref(), placed_corners(x, y, s.width(), s.height(), 0, 0, xscale, yscale, angle), rgb, alpha);
 }
 
-void Renderer::draw_surface_stretched(const Surface& s, double x, double y, double w, double h, std::uint32_t rgb,
-                                      double alpha) {
+void Renderer::draw_surface_stretched(const Surface& s, double x, double y, double w, double h,
+                                      std::uint32_t rgb, double alpha) {
   if (!s.valid()) return;
   push_quad(s.ref(), box_corners(x, y, x + w, y + h), rgb, resolve_alpha(alpha));
 }
@@ -413,8 +423,8 @@ void Renderer::copy_surface(const Surface& dst, int x, int y, const Surface& src
   const auto& g = gl::api();
   g.BindFramebuffer(GL_READ_FRAMEBUFFER, src.framebuffer());
   g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, dst.framebuffer());
-  g.BlitFramebuffer(0, 0, src.width(), src.height(), x, y, x + src.width(), y + src.height(), GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  g.BlitFramebuffer(0, 0, src.width(), src.height(), x, y, x + src.width(), y + src.height(),
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   bind(targets_.back());
 }
 
@@ -523,10 +533,18 @@ void Renderer::set_uniform(Uniform u, std::span<const float> values) {
   const auto& g = gl::api();
   g.UseProgram(shaders_[u.shader]->program());
   switch (values.size()) {
-    case 1: g.Uniform1fv(u.location, 1, values.data()); break;
-    case 2: g.Uniform2fv(u.location, 1, values.data()); break;
-    case 3: g.Uniform3fv(u.location, 1, values.data()); break;
-    default: g.Uniform4fv(u.location, 1, values.data()); break;
+    case 1:
+      g.Uniform1fv(u.location, 1, values.data());
+      break;
+    case 2:
+      g.Uniform2fv(u.location, 1, values.data());
+      break;
+    case 3:
+      g.Uniform3fv(u.location, 1, values.data());
+      break;
+    default:
+      g.Uniform4fv(u.location, 1, values.data());
+      break;
   }
 }
 
@@ -546,7 +564,8 @@ void Renderer::draw_vertex_buffer(const VertexBuffer& vb, Primitive primitive, c
   apply_program(active_shader(), targets_.back(), tex);
   const auto& g = gl::api();
   g.BindVertexArray(vb.vertex_array());
-  g.DrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0, vb.vertex_count());
+  g.DrawArrays(primitive == Primitive::triangle_strip ? GL_TRIANGLE_STRIP : GL_TRIANGLES, 0,
+               vb.vertex_count());
   g.BindVertexArray(0);
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -85,8 +85,9 @@ class Renderer : public Subsystem, public DefaultDrawer {
   void draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale, double angle,
                        std::uint32_t rgb, double alpha);
   // The part (left, top, w, h) of a frame, its top-left corner at x, y.
-  void draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x, double y,
-                        double xscale = 1, double yscale = 1, std::uint32_t rgb = kWhite, double alpha = -1);
+  void draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x,
+                        double y, double xscale = 1, double yscale = 1, std::uint32_t rgb = kWhite,
+                        double alpha = -1);
   // The whole frame stretched over (x, y, w, h), ignoring the origin.
   void draw_sprite_stretched(int spr, double frame, double x, double y, double w, double h,
                              std::uint32_t rgb = kWhite, double alpha = -1);
@@ -98,7 +99,8 @@ class Renderer : public Subsystem, public DefaultDrawer {
                     double xscale, double yscale, double angle, std::uint32_t rgb, double alpha);
   std::shared_ptr<Texture> make_texture(const Image& image);
   // A textured quad with any corners (top-left, top-right, bottom-right, bottom-left).
-  void draw_quad(const TextureRef& tex, const std::array<double, 8>& corners, std::uint32_t rgb, double alpha);
+  void draw_quad(const TextureRef& tex, const std::array<double, 8>& corners, std::uint32_t rgb,
+                 double alpha);
 
   // --- primitives, in the drawing colour and alpha ---
   void draw_rectangle(double x1, double y1, double x2, double y2, bool outline = false);
@@ -136,7 +138,8 @@ class Renderer : public Subsystem, public DefaultDrawer {
   // --- shaders ---
   // The program's id, or -1 (with one log line) when it does not compile. An empty vertex
   // source takes the built-in vertex stage.
-  int add_shader(const std::string& name, const std::string& vertex_source, const std::string& fragment_source);
+  int add_shader(const std::string& name, const std::string& vertex_source,
+                 const std::string& fragment_source);
   int load_shader(const std::string& name, const std::string& vertex_path, const std::string& fragment_path);
   int find_shader(const std::string& name) const;
   void set_shader(int shader);
@@ -188,7 +191,8 @@ class Renderer : public Subsystem, public DefaultDrawer {
   void bind(const Target& t);
   Target surface_target(const Surface& s) const;
   void use_texture(const TextureRef& tex);
-  void push_quad(const TextureRef& tex, const std::array<double, 8>& corners, std::uint32_t rgb, double alpha);
+  void push_quad(const TextureRef& tex, const std::array<double, 8>& corners, std::uint32_t rgb,
+                 double alpha);
   void push_triangle(const double* xy, std::uint32_t rgb, double alpha);
   void apply_program(const Shader& shader, const Target& t, const TextureRef& tex);
   const Shader& active_shader() const;

@@ -39,8 +39,8 @@ class Sprite {
   int width = 0, height = 0;  // of one frame
   int frames = 1;
   double xorig = 0, yorig = 0;
-  BoundingBox bbox;        // covers every frame
-  bool precise = false;    // hit tests look at the mask's pixels
+  BoundingBox bbox;      // covers every frame
+  bool precise = false;  // hit tests look at the mask's pixels
   std::shared_ptr<Texture> texture;
   std::vector<std::vector<std::uint8_t>> masks;  // per frame, width * height, 1 = opaque
   std::shared_ptr<SpriteBehaviour> behaviour;    // none: a plain picture

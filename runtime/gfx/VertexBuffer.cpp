@@ -10,12 +10,14 @@ namespace rt {
 void describe_vertex_layout() {
   const auto& g = gl::api();
   g.EnableVertexAttribArray(0);
-  g.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
+  g.VertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, x)));
   g.EnableVertexAttribArray(1);
   g.VertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                         reinterpret_cast<void*>(offsetof(Vertex, r)));
   g.EnableVertexAttribArray(2);
-  g.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
+  g.VertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                        reinterpret_cast<void*>(offsetof(Vertex, u)));
 }
 
 VertexBuffer::VertexBuffer(std::weak_ptr<const int> context, std::span<const std::byte> bytes)
@@ -28,7 +30,8 @@ VertexBuffer::VertexBuffer(std::weak_ptr<const int> context, std::span<const std
   g.GenBuffers(1, &vbo);
   g.BindVertexArray(vao);
   g.BindBuffer(GL_ARRAY_BUFFER, vbo);
-  g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), bytes.data(), GL_STATIC_DRAW);
+  g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(count * sizeof(Vertex)), bytes.data(),
+               GL_STATIC_DRAW);
   describe_vertex_layout();
   g.BindVertexArray(0);
   vao_ = vao;

@@ -45,7 +45,8 @@ void draw_label(World& world, double x, double y, const std::string& text, std::
 void show_message(World& world, std::string text) {
   world.log().line("message: " + text);
   auto& st = world.state<DesktopState>();
-  st.messages.push_back({std::move(text), world.frame() + static_cast<std::uint64_t>(kMessageSeconds * world.fps())});
+  st.messages.push_back(
+      {std::move(text), world.frame() + static_cast<std::uint64_t>(kMessageSeconds * world.fps())});
 }
 
 void install_desktop_overlay(World& world) {
@@ -138,7 +139,8 @@ std::optional<long long> prompt_integer(World& world, const std::string& caption
 }
 
 bool open_url(World& world, const std::string& url) {
-  const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
+  const bool web =
+      url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0 || url.rfind("mailto:", 0) == 0;
   if (!web) {
     world.log().line("open_url: refused (not a web or mail address): " + url);
     return false;

@@ -101,30 +101,49 @@ int SdlInput::key_code(std::int32_t sym) {
   if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return key::numpad(1 + (sym - SDLK_KP_1));
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return key::f1 + (sym - SDLK_F1);
   switch (sym) {
-    case SDLK_KP_0: return key::numpad(0);
+    case SDLK_KP_0:
+      return key::numpad(0);
     case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return key::back;
-    case SDLK_TAB: return key::tab;
+    case SDLK_AC_BACK:
+      return key::back;
+    case SDLK_TAB:
+      return key::tab;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return key::enter;
+    case SDLK_KP_ENTER:
+      return key::enter;
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return key::shift;
+    case SDLK_RSHIFT:
+      return key::shift;
     case SDLK_LCTRL:
-    case SDLK_RCTRL: return key::control;
+    case SDLK_RCTRL:
+      return key::control;
     case SDLK_LALT:
-    case SDLK_RALT: return key::alt;
-    case SDLK_ESCAPE: return key::escape;
-    case SDLK_SPACE: return key::space;
-    case SDLK_PAGEUP: return key::page_up;
-    case SDLK_PAGEDOWN: return key::page_down;
-    case SDLK_END: return key::end;
-    case SDLK_HOME: return key::home;
-    case SDLK_LEFT: return key::left;
-    case SDLK_UP: return key::up;
-    case SDLK_RIGHT: return key::right;
-    case SDLK_DOWN: return key::down;
-    case SDLK_DELETE: return key::del;
-    default: return -1;
+    case SDLK_RALT:
+      return key::alt;
+    case SDLK_ESCAPE:
+      return key::escape;
+    case SDLK_SPACE:
+      return key::space;
+    case SDLK_PAGEUP:
+      return key::page_up;
+    case SDLK_PAGEDOWN:
+      return key::page_down;
+    case SDLK_END:
+      return key::end;
+    case SDLK_HOME:
+      return key::home;
+    case SDLK_LEFT:
+      return key::left;
+    case SDLK_UP:
+      return key::up;
+    case SDLK_RIGHT:
+      return key::right;
+    case SDLK_DOWN:
+      return key::down;
+    case SDLK_DELETE:
+      return key::del;
+    default:
+      return -1;
   }
 }
 

@@ -28,7 +28,8 @@ double ParticleType::alpha_at(double t) const {
   if (alpha.empty()) return 1;
   if (alpha.size() == 1) return alpha[0];
   if (alpha.size() == 2) return alpha[0] + (alpha[1] - alpha[0]) * t;
-  return t < 0.5 ? alpha[0] + (alpha[1] - alpha[0]) * t * 2 : alpha[1] + (alpha[2] - alpha[1]) * (t - 0.5) * 2;
+  return t < 0.5 ? alpha[0] + (alpha[1] - alpha[0]) * t * 2
+                 : alpha[1] + (alpha[2] - alpha[1]) * (t - 0.5) * 2;
 }
 
 void ParticleSystem::burst(std::shared_ptr<const ParticleType> type, double x, double y, int count,
@@ -50,7 +51,8 @@ void ParticleSystem::burst(std::shared_ptr<const ParticleType> type, double x, d
   }
 }
 
-void ParticleSystem::emit(const Emitter& r, std::shared_ptr<const ParticleType> type, int count, Random& random) {
+void ParticleSystem::emit(const Emitter& r, std::shared_ptr<const ParticleType> type, int count,
+                          Random& random) {
   for (int i = 0; i < count; ++i) {
     const double x = r.x2 > r.x1 ? random.range(r.x1, r.x2) : r.x1;
     const double y = r.y2 > r.y1 ? random.range(r.y1, r.y2) : r.y1;
@@ -65,7 +67,8 @@ void ParticleSystem::update() {
     if (p.age >= p.life) continue;
     // Gravity joins the motion: the velocity turns and grows (or shrinks) with it.
     if (t.gravity != 0) {
-      double vx = p.speed * std::cos(p.direction * kDegrees), vy = -p.speed * std::sin(p.direction * kDegrees);
+      double vx = p.speed * std::cos(p.direction * kDegrees),
+             vy = -p.speed * std::sin(p.direction * kDegrees);
       vx += t.gravity * std::cos(t.gravity_direction * kDegrees);
       vy -= t.gravity * std::sin(t.gravity_direction * kDegrees);
       p.speed = std::hypot(vx, vy);

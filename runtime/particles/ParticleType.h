@@ -17,10 +17,10 @@ struct Span {
 // gravity is pixels per frame per frame toward gravity_direction. A change is added every
 // frame; a wiggle swings the value back and forth by up to that amount.
 struct ParticleType {
-  int sprite = -1;          // none: the built-in cloud shape
+  int sprite = -1;  // none: the built-in cloud shape
   bool random_frame = false;
-  bool animate = false;     // frames advance with the particle's age
-  bool stretch = false;     // the animation runs once over the particle's life
+  bool animate = false;  // frames advance with the particle's age
+  bool stretch = false;  // the animation runs once over the particle's life
 
   Span size = 1;
   double size_change = 0, size_wiggle = 0;

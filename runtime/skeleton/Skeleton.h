@@ -24,9 +24,9 @@ struct SkeletonState : Attachment {
   // The animation being faded out, while a mix runs.
   std::string previous;
   double previous_time = 0;
-  double mix_elapsed = 0, mix_length = 0;  // seconds
+  double mix_elapsed = 0, mix_length = 0;                       // seconds
   std::map<std::pair<std::string, std::string>, double> mixes;  // (from, to) -> seconds
-  std::vector<std::string> events;  // named keys passed in the last frame
+  std::vector<std::string> events;                              // named keys passed in the last frame
 };
 
 // A skeletal sprite in the sprite table: it draws and advances the instances that show it.

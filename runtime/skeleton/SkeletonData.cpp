@@ -66,7 +66,8 @@ SkeletonData read(const json& doc) {
     const std::string parent = text(b, "parent", false);
     if (!parent.empty()) {
       bone.parent = index_of(d.bones, parent);
-      if (bone.parent < 0) throw Fault{"bone \"" + bone.name + "\": parent \"" + parent + "\" is not an earlier bone"};
+      if (bone.parent < 0)
+        throw Fault{"bone \"" + bone.name + "\": parent \"" + parent + "\" is not an earlier bone"};
     }
     bone.x = num(b, "x", 0), bone.y = num(b, "y", 0), bone.angle = num(b, "angle", 0);
     bone.sx = num(b, "sx", 1), bone.sy = num(b, "sy", 1);
@@ -100,7 +101,8 @@ SkeletonData read(const json& doc) {
           const int bi = index_of(d.bones, bone);
           if (bi < 0) throw Fault{"animation \"" + name + "\": no bone \"" + bone + "\""};
           auto& track = anim.bones[bi];
-          if (!keys.is_array()) throw Fault{"animation \"" + name + "\": keys of \"" + bone + "\" are not a list"};
+          if (!keys.is_array())
+            throw Fault{"animation \"" + name + "\": keys of \"" + bone + "\" are not a list"};
           for (const json& k : keys) {
             const double t = num(k, "t", 0);
             add_key(track.x, k, "x", t), add_key(track.y, k, "y", t), add_key(track.angle, k, "angle", t);
@@ -114,13 +116,15 @@ SkeletonData read(const json& doc) {
           const int si = index_of(d.slots, slot);
           if (si < 0) throw Fault{"animation \"" + name + "\": no slot \"" + slot + "\""};
           auto& track = anim.slots[si];
-          if (!keys.is_array()) throw Fault{"animation \"" + name + "\": keys of \"" + slot + "\" are not a list"};
+          if (!keys.is_array())
+            throw Fault{"animation \"" + name + "\": keys of \"" + slot + "\" are not a list"};
           for (const json& k : keys) {
             const double t = num(k, "t", 0);
             add_key(track.alpha, k, "alpha", t);
             if (k.contains("image")) {
               std::string img = text(k, "image", true);
-              if (!is_contained_relative(img)) throw Fault{"slot \"" + slot + "\": image leaves the data folder"};
+              if (!is_contained_relative(img))
+                throw Fault{"slot \"" + slot + "\": image leaves the data folder"};
               track.image.emplace_back(t, std::move(img));
             }
           }

@@ -22,8 +22,8 @@ FontFinder::~FontFinder() {
   if (config_) FcConfigDestroy(static_cast<FcConfig*>(config_));
 }
 
-FontFinder::Candidates& FontFinder::candidates(const std::vector<std::string>& families, const std::string& lang,
-                                                bool bold) {
+FontFinder::Candidates& FontFinder::candidates(const std::vector<std::string>& families,
+                                               const std::string& lang, bool bold) {
   for (auto& c : cache_)
     if (c->families == families && c->lang == lang && c->bold == bold) return *c;
   auto made = std::make_unique<Candidates>();
@@ -31,7 +31,8 @@ FontFinder::Candidates& FontFinder::candidates(const std::vector<std::string>& f
   made->lang = lang;
   made->bold = bold;
   FcPattern* pattern = FcPatternCreate();
-  for (const auto& f : families) FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f.c_str()));
+  for (const auto& f : families)
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(f.c_str()));
   // Sans faces read best at small sizes on a phone-like screen.
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
   if (!lang.empty()) FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>(lang.c_str()));

@@ -110,8 +110,8 @@ Paragraph Paragraph::analyse(std::u32string text) {
   fribidi_get_bidi_types(chars.data(), static_cast<FriBidiStrIndex>(n), types.data());
   fribidi_get_bracket_types(chars.data(), static_cast<FriBidiStrIndex>(n), types.data(), brackets.data());
   FriBidiParType base = FRIBIDI_PAR_ON;
-  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(n), &base,
-                                          levels.data()) == 0)
+  if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), static_cast<FriBidiStrIndex>(n),
+                                          &base, levels.data()) == 0)
     std::fill(levels.begin(), levels.end(), FriBidiLevel(0));
   p.rtl = FRIBIDI_IS_RTL(base);
   for (std::size_t i = 0; i < n; ++i) p.level[i] = static_cast<std::uint8_t>(levels[i]);
@@ -134,9 +134,12 @@ Paragraph Paragraph::analyse(std::u32string text) {
     if (neutral(s)) {
       const long a = prev[i], b = next[i];
       long pick = -1;
-      if (a >= 0 && p.level[a] == p.level[i]) pick = a;
-      else if (b >= 0 && p.level[b] == p.level[i]) pick = b;
-      else pick = a >= 0 ? a : b;
+      if (a >= 0 && p.level[a] == p.level[i])
+        pick = a;
+      else if (b >= 0 && p.level[b] == p.level[i])
+        pick = b;
+      else
+        pick = a >= 0 ? a : b;
       s = pick >= 0 ? raw[pick] : HB_SCRIPT_LATIN;
     }
     // Kana and Han written together are one Japanese run.
@@ -158,8 +161,8 @@ bool Paragraph::joins_previous(std::size_t i) const {
   if (i == 0 || i >= text.size()) return false;
   const auto cat = hb_unicode_general_category(hb_unicode_funcs_get_default(), text[i]);
   return cat == HB_UNICODE_GENERAL_CATEGORY_NON_SPACING_MARK ||
-         cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK || cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK ||
-         text[i] == 0x200D || text[i - 1] == 0x200D;
+         cat == HB_UNICODE_GENERAL_CATEGORY_SPACING_MARK ||
+         cat == HB_UNICODE_GENERAL_CATEGORY_ENCLOSING_MARK || text[i] == 0x200D || text[i - 1] == 0x200D;
 }
 
 std::vector<Run> visual_runs(const Paragraph& p, std::size_t begin, std::size_t end) {

@@ -56,12 +56,18 @@ void prepare(TTF_Font* font, const std::string& script, bool rtl) {
 std::vector<std::string> families_for(const std::vector<std::string>& preferred, const std::string& script,
                                       const std::string& lang) {
   std::string suffix;
-  if (script == "Arab") suffix = "Arabic";
-  else if (script == "Hebr") suffix = "Hebrew";
-  else if (script == "Deva") suffix = "Devanagari";
-  else if (script == "Thai") suffix = "Thai";
-  else if (script == "Hang") suffix = "CJK KR";
-  else if (script == "Hani") suffix = lang == "ja" ? "CJK JP" : lang == "ko" ? "CJK KR" : lang == "zh-tw" ? "CJK TC" : "CJK SC";
+  if (script == "Arab")
+    suffix = "Arabic";
+  else if (script == "Hebr")
+    suffix = "Hebrew";
+  else if (script == "Deva")
+    suffix = "Devanagari";
+  else if (script == "Thai")
+    suffix = "Thai";
+  else if (script == "Hang")
+    suffix = "CJK KR";
+  else if (script == "Hani")
+    suffix = lang == "ja" ? "CJK JP" : lang == "ko" ? "CJK KR" : lang == "zh-tw" ? "CJK TC" : "CJK SC";
   if (suffix.empty()) return preferred;
   std::vector<std::string> out;
   for (const auto& f : preferred) out.push_back(f + " " + suffix);
@@ -83,7 +89,8 @@ TextEngine::Line TextEngine::set_line(const Paragraph& p, std::size_t begin, std
   for (const Run& run : visual_runs(p, begin, end)) {
     std::u32string chars = p.text.substr(run.begin, run.end - run.begin);
     const std::string lang = language_for_script(run.script, spec.lang);
-    const FontFile* file = finder_.find(families_for(spec.families, run.script, lang), lang, spec.bold, chars);
+    const FontFile* file =
+        finder_.find(families_for(spec.families, run.script, lang), lang, spec.bold, chars);
     if (!file) continue;
     TTF_Font* font = font_for(*file, spec.size, spec.bold);
     if (!font) continue;
@@ -106,12 +113,14 @@ int TextEngine::line_width(const Paragraph& p, std::size_t begin, std::size_t en
   return set_line(p, begin, end, spec).width;
 }
 
-std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const FontSpec& spec, int wrap_width) {
+std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const FontSpec& spec,
+                                                  int wrap_width) {
   std::vector<Line> lines;
   std::size_t from = 0;
   while (from <= text.size()) {
     std::size_t nl = text.find('\n', from);
-    std::string_view part = text.substr(from, nl == std::string_view::npos ? std::string_view::npos : nl - from);
+    std::string_view part =
+        text.substr(from, nl == std::string_view::npos ? std::string_view::npos : nl - from);
     if (!part.empty() && part.back() == '\r') part.remove_suffix(1);
     Paragraph p = Paragraph::analyse(utf8_to_u32(part));
     const std::size_t n = p.text.size();
@@ -180,8 +189,8 @@ Image TextEngine::render(std::string_view text, const FontSpec& spec, int wrap_w
         for (int y = 0; y < s->h; ++y) {
           const int ty = y0 + y;
           if (ty < 0 || ty >= img.height) continue;
-          const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
-                                                                   static_cast<std::size_t>(y) * s->pitch);
+          const auto* row = reinterpret_cast<const std::uint32_t*>(
+              static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
           for (int sx = 0; sx < s->w; ++sx) {
             const int tx = x + sx;
             if (tx < 0 || tx >= img.width) continue;

@@ -80,8 +80,8 @@ void TextRenderer::draw(double x, double y, std::string_view text, int wrap_widt
   draw_ext(x, y, text, 1, 1, 0, renderer_.colour(), renderer_.alpha(), wrap_width);
 }
 
-void TextRenderer::draw_ext(double x, double y, std::string_view text, double xscale, double yscale, double angle,
-                            std::uint32_t rgb, double alpha, int wrap_width) {
+void TextRenderer::draw_ext(double x, double y, std::string_view text, double xscale, double yscale,
+                            double angle, std::uint32_t rgb, double alpha, int wrap_width) {
   if (text.empty()) return;
   const Cached* c = cached(text, wrap_width);
   if (!c->texture) return;
@@ -91,7 +91,8 @@ void TextRenderer::draw_ext(double x, double y, std::string_view text, double xs
     x = std::round(x - ox) + ox;
     y = std::round(y - oy) + oy;
   }
-  renderer_.draw_texture({c->texture, 0, 0, 1, 1}, c->w, c->h, ox, oy, x, y, xscale, yscale, angle, rgb, alpha);
+  renderer_.draw_texture({c->texture, 0, 0, 1, 1}, c->w, c->h, ox, oy, x, y, xscale, yscale, angle, rgb,
+                         alpha);
 }
 
 TextSize TextRenderer::measure(std::string_view text, int wrap_width) {
@@ -105,7 +106,8 @@ double TextRenderer::scale_to_fit(double box_w, double box_h, std::string_view t
   return std::min(box_w / s.w, box_h / s.h);
 }
 
-OwnedSprite TextRenderer::make_image(std::string_view text, int size, bool bold, int wrap_width, HAlign align) {
+OwnedSprite TextRenderer::make_image(std::string_view text, int size, bool bold, int wrap_width,
+                                     HAlign align) {
   Image img = engine_.render(text, spec_for(font_, size, bold), wrap_width, align);
   int id = renderer_.add_sprite(img, 1);
   return OwnedSprite(renderer_, id);
@@ -123,8 +125,9 @@ void TextRenderer::frame_end(World& world) {
   const std::uint64_t now = world.frame();
   std::erase_if(cache_, [&](const auto& kv) { return now - kv.second.used > kUnusedFrames; });
   while (cache_.size() > kMaxCached) {
-    auto oldest = std::min_element(cache_.begin(), cache_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+    auto oldest = std::min_element(cache_.begin(), cache_.end(), [](const auto& a, const auto& b) {
+      return a.second.used < b.second.used;
+    });
     cache_.erase(oldest);
   }
 }
@@ -133,7 +136,8 @@ TextRenderer* install_text(World& world) {
   Renderer* r = Renderer::of(world);
   if (!r) return nullptr;
   TextRenderer& t = world.install<TextRenderer>(world, *r);
-  for (const FontAsset& f : asset_manifest(world).fonts) t.add_font(f.name, FontSpec{f.families, f.size, f.bold, ""});
+  for (const FontAsset& f : asset_manifest(world).fonts)
+    t.add_font(f.name, FontSpec{f.families, f.size, f.bold, ""});
   return &t;
 }
 

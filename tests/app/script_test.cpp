@@ -1,6 +1,7 @@
+#include "app/Script.h"
+
 #include <gtest/gtest.h>
 
-#include "app/Script.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Desktop.h"
@@ -9,25 +10,32 @@ namespace app {
 namespace {
 
 TEST(Script, CommandsParseAndBadLinesSayWhereAndWhat) {
-  auto ok = parse_script("# a comment\nwait 3\ntap 1 10.5 20\nkey m  # M for money\nback\nkey numpad7\n"
-                         "key_down shift\nkey_up 16\nscreenshot out.png\nanswer 250\nanswer cancel\nquit\n");
+  auto ok = parse_script(
+      "# a comment\nwait 3\ntap 1 10.5 20\nkey m  # M for money\nback\nkey numpad7\n"
+      "key_down shift\nkey_up 16\nscreenshot out.png\nanswer 250\nanswer cancel\nquit\n");
   auto* cmds = std::get_if<std::vector<ScriptCommand>>(&ok);
   ASSERT_NE(cmds, nullptr) << std::get<ScriptError>(ok).message;
   using K = ScriptCommand::Kind;
   std::vector<K> kinds;
   for (const auto& c : *cmds) kinds.push_back(c.kind);
-  EXPECT_EQ(kinds, (std::vector<K>{K::wait, K::press, K::wait, K::release, K::wait, K::key_down, K::wait, K::key_up,
-                                   K::key_down, K::wait, K::key_up, K::key_down, K::wait, K::key_up, K::key_down,
-                                   K::key_up, K::screenshot, K::answer, K::answer, K::quit}));
+  EXPECT_EQ(kinds, (std::vector<K>{K::wait,     K::press,      K::wait,   K::release,  K::wait,
+                                   K::key_down, K::wait,       K::key_up, K::key_down, K::wait,
+                                   K::key_up,   K::key_down,   K::wait,   K::key_up,   K::key_down,
+                                   K::key_up,   K::screenshot, K::answer, K::answer,   K::quit}));
   EXPECT_EQ((*cmds)[1].x, 10.5);
   EXPECT_EQ((*cmds)[5].number, 'M');
   EXPECT_EQ((*cmds)[8].number, rt::key::back);
   EXPECT_EQ((*cmds)[11].number, rt::key::numpad(7));
 
   const std::pair<const char*, const char*> bad[] = {
-      {"wait", "line 1: wait"},         {"wait -1", "wait"},          {"tap 4 1 1", "device 0-3"},
-      {"press 0 x 1", "point"},         {"key nosuchkey", "known key"}, {"jump 3", "unknown command: jump"},
-      {"\n\nscreenshot", "line 3: screenshot"}, {"answer maybe", "whole number or cancel"},
+      {"wait", "line 1: wait"},
+      {"wait -1", "wait"},
+      {"tap 4 1 1", "device 0-3"},
+      {"press 0 x 1", "point"},
+      {"key nosuchkey", "known key"},
+      {"jump 3", "unknown command: jump"},
+      {"\n\nscreenshot", "line 3: screenshot"},
+      {"answer maybe", "whole number or cancel"},
   };
   for (auto [text, part] : bad) {
     auto r = parse_script(text);
@@ -52,7 +60,8 @@ TEST(Script, PlayerFeedsTouchesBetweenFramesAndAnswersPrompts) {
     }
   };
   auto& seen = world.create<Seen>(0, 0);
-  ScriptPlayer player(std::get<std::vector<ScriptCommand>>(parse_script("wait 2\ntap 2 5 5\nanswer 7\nanswer cancel")));
+  ScriptPlayer player(
+      std::get<std::vector<ScriptCommand>>(parse_script("wait 2\ntap 2 5 5\nanswer 7\nanswer cancel")));
   for (int i = 0; i < 6; ++i) {
     player.before_frame(world);
     world.run_frame();

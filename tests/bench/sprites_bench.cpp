@@ -24,7 +24,8 @@ void BM_DrawSprites(benchmark::State& state) {
   for (int p = 0; p < pictures; ++p) {
     rt::Image img(48, 48, 0xFFFFFFFF);
     for (int y = 0; y < 48; ++y)
-      for (int x = 0; x < 48; ++x) img.at(x, y)[3] = (x - 24) * (x - 24) + (y - 24) * (y - 24) < 576 ? 255 : 0;
+      for (int x = 0; x < 48; ++x)
+        img.at(x, y)[3] = (x - 24) * (x - 24) + (y - 24) * (y - 24) < 576 ? 255 : 0;
     ids.push_back(r.add_sprite(img));
   }
   auto& rnd = h.world().random();
@@ -46,6 +47,11 @@ void BM_DrawSprites(benchmark::State& state) {
       benchmark::Counter(double(r.draw_calls() - calls_before) / double(state.iterations()));
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_DrawSprites)->Args({0, 1})->Args({2000, 1})->Args({2000, 4})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawSprites)
+    ->Args({0, 1})
+    ->Args({2000, 1})
+    ->Args({2000, 4})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

@@ -17,8 +17,9 @@ TEST(AssetRegistry, SpritesByNumberAndNameShadersAndThePlaceholder) {
   Image coin(40, 20);  // two frames of 20 x 20
   coin.at(25, 5)[3] = 255;
   ASSERT_TRUE(save_png(data.path() / "sprites" / "coin.png", coin));
-  ASSERT_TRUE(write_text_file(data.path() / "shaders" / "flat.frag",
-                              "#version 330 core\nin vec4 v_colour;\nout vec4 c;\nvoid main() { c = v_colour; }\n"));
+  ASSERT_TRUE(
+      write_text_file(data.path() / "shaders" / "flat.frag",
+                      "#version 330 core\nin vec4 v_colour;\nout vec4 c;\nvoid main() { c = v_colour; }\n"));
   ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
     "sprites": [{"name": "spr_coin", "number": 126, "file": "sprites/coin.png", "frames": 2},
                 {"name": "spr_named", "file": "sprites/coin.png", "xorig": 0, "yorig": 0, "bbox": [0, 0, 3, 3]},

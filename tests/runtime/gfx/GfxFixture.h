@@ -58,6 +58,6 @@ struct Painter : Instance {
 };
 
 inline constexpr std::uint32_t kRed = 0xFF0000FF, kGreen = 0x00FF00FF, kBlue = 0x0000FFFF,
-                                kOpaqueBlack = 0x000000FF, kOpaqueWhite = 0xFFFFFFFF;
+                               kOpaqueBlack = 0x000000FF, kOpaqueWhite = 0xFFFFFFFF;
 
 }  // namespace rt::test

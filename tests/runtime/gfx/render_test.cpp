@@ -23,10 +23,10 @@ TEST_F(RenderTest, SpriteLandsWhereItsOriginScaleAndAngleSay) {
   inst.image_angle = 90;  // counter-clockwise: the picture now points up from its origin
   harness->step();
   Image frame = gfx().read_surface(gfx().frame_surface());
-  EXPECT_EQ(frame.pixel(300, 190), kRed);    // first 20 px above the origin: the left half
-  EXPECT_EQ(frame.pixel(300, 170), kGreen);  // the next 20 px: the right half
+  EXPECT_EQ(frame.pixel(300, 190), kRed);          // first 20 px above the origin: the left half
+  EXPECT_EQ(frame.pixel(300, 170), kGreen);        // the next 20 px: the right half
   EXPECT_EQ(frame.pixel(300, 150), kOpaqueBlack);  // 40 px long, no further
-  EXPECT_EQ(frame.pixel(303, 190), kRed);    // 10 px wide across, centred on x
+  EXPECT_EQ(frame.pixel(303, 190), kRed);          // 10 px wide across, centred on x
   EXPECT_EQ(frame.pixel(307, 190), kOpaqueBlack);
   EXPECT_EQ(frame.pixel(300, 205), kOpaqueBlack);  // nothing below the origin
 

@@ -53,7 +53,8 @@ TEST_F(SpriteTest, PicturesLoadedByPathAreCutIntoFramesWithCentreOriginAndOpaque
 }
 
 TEST_F(SpriteTest, AnimationAdvancesByImageSpeedWrapsAndReportsTheEnd) {
-  int spr = make_sprite(30, 4, [](int, int) { return kRed; }, 3);
+  int spr = make_sprite(
+      30, 4, [](int, int) { return kRed; }, 3);
   auto& a = world().create<Animated>(0, 0);
   a.sprite_index = spr;
   a.image_speed = 0.5;
@@ -74,9 +75,8 @@ TEST_F(SpriteTest, AnimationAdvancesByImageSpeedWrapsAndReportsTheEnd) {
 
 TEST_F(SpriteTest, HitTestsFollowScaleAngleAndTheMask) {
   // A 20 x 20 ring: opaque except a hole of 10 x 10 in the middle; origin at the centre.
-  int spr = make_sprite(20, 20, [](int x, int y) {
-    return (x >= 5 && x < 15 && y >= 5 && y < 15) ? 0u : kRed;
-  });
+  int spr =
+      make_sprite(20, 20, [](int x, int y) { return (x >= 5 && x < 15 && y >= 5 && y < 15) ? 0u : kRed; });
   auto& inst = world().create<Animated>(100, 100);
   inst.sprite_index = spr;
   inst.image_speed = 0;
@@ -90,13 +90,12 @@ TEST_F(SpriteTest, HitTestsFollowScaleAngleAndTheMask) {
     bool precise, hit;
   };
   const Case cases[] = {
-      {1, 0, 101, 101, false, true},   // the box has no hole
-      {1, 0, 101, 101, true, false},   // the mask has
-      {1, 0, 92, 100, true, true},     // on the ring
-      {2, 0, 85, 100, true, true},     // twice as wide
-      {2, 0, 85, 100, false, true},
-      {1, 0, 85, 100, false, false},
-      {2, 90, 100, 85, true, true},    // turned: the width now runs up and down
+      {1, 0, 101, 101, false, true},  // the box has no hole
+      {1, 0, 101, 101, true, false},  // the mask has
+      {1, 0, 92, 100, true, true},    // on the ring
+      {2, 0, 85, 100, true, true},    // twice as wide
+      {2, 0, 85, 100, false, true},  {1, 0, 85, 100, false, false},
+      {2, 90, 100, 85, true, true},  // turned: the width now runs up and down
       {2, 90, 85, 100, true, false},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,10 @@
+#include "runtime/input/Desktop.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/harness/Harness.h"
-#include "runtime/input/Desktop.h"
 
 namespace rt {
 namespace {

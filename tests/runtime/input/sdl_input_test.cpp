@@ -109,10 +109,18 @@ TEST_F(SdlInputTest, FingersFillDevicesZeroToThreeAndAFifthIsIgnored) {
 
 TEST_F(SdlInputTest, KeysRightButtonAndQuit) {
   const std::pair<SDL_Keycode, int> keys[] = {
-      {SDLK_BACKSPACE, key::back}, {SDLK_AC_BACK, key::back},       {SDLK_m, 'M'},
-      {SDLK_7, '7'},               {SDLK_KP_7, key::numpad(7)},      {SDLK_KP_0, key::numpad(0)},
-      {SDLK_PAGEUP, key::page_up}, {SDLK_HOME, key::home},           {SDLK_LSHIFT, key::shift},
-      {SDLK_RCTRL, key::control},  {SDLK_F1, key::f1},               {SDLK_UNKNOWN, -1},
+      {SDLK_BACKSPACE, key::back},
+      {SDLK_AC_BACK, key::back},
+      {SDLK_m, 'M'},
+      {SDLK_7, '7'},
+      {SDLK_KP_7, key::numpad(7)},
+      {SDLK_KP_0, key::numpad(0)},
+      {SDLK_PAGEUP, key::page_up},
+      {SDLK_HOME, key::home},
+      {SDLK_LSHIFT, key::shift},
+      {SDLK_RCTRL, key::control},
+      {SDLK_F1, key::f1},
+      {SDLK_UNKNOWN, -1},
   };
   for (auto [sdl, code] : keys) EXPECT_EQ(SdlInput::key_code(sdl), code) << sdl;
 

@@ -1,9 +1,10 @@
+#include "runtime/particles/Particles.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/harness/Harness.h"
-#include "runtime/particles/Particles.h"
 
 namespace rt {
 namespace {

@@ -1,10 +1,11 @@
+#include "runtime/skeleton/Skeleton.h"
+
 #include <gtest/gtest.h>
 
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/harness/Harness.h"
 #include "runtime/harness/TempDir.h"
-#include "runtime/skeleton/Skeleton.h"
 #include "runtime/storage/Files.h"
 
 namespace rt {
@@ -66,7 +67,8 @@ TEST(SkeletonFile, KeysInterpolateAndChildBonesFollowTheirParents) {
   std::string error;
   World world;
   SkeletonSprite figure(world, *parse_skeleton(R"({
-    "bones": [{"name": "root", "angle": 90}, {"name": "arm", "parent": "root", "x": 40, "sx": 2}]})", error));
+    "bones": [{"name": "root", "angle": 90}, {"name": "arm", "parent": "root", "x": 40, "sx": 2}]})",
+                                               error));
   SkeletonState st;
   auto pose = figure.pose(st);
   // The root is turned a quarter counter-clockwise, so the arm's 40 px to the right point up.
@@ -96,7 +98,9 @@ class SkeletonTest : public ::testing::Test {
     int ends = 0;
     void on_animation_end() override { ++ends; }
   };
-  Image frame() { return renderer(harness->world()).read_surface(renderer(harness->world()).frame_surface()); }
+  Image frame() {
+    return renderer(harness->world()).read_surface(renderer(harness->world()).frame_surface());
+  }
 
   TempDir data;
   std::unique_ptr<Harness> harness;
@@ -106,7 +110,7 @@ TEST_F(SkeletonTest, PlaysNamedAnimationsWithSpeedEndsAndEvents) {
   auto& f = harness->world().create<Figure>(100, 100);
   f.sprite_index = 75;
   EXPECT_EQ(skeleton_animation(f), "wave");  // the first animation of the file
-  harness->step(30);                          // 30 frames at 60 fps: 15 frames of the figure
+  harness->step(30);                         // 30 frames at 60 fps: 15 frames of the figure
   EXPECT_DOUBLE_EQ(skeleton_frame(f), 15);
   harness->step(30);
   EXPECT_EQ(skeleton_state(f)->events, std::vector<std::string>{"top"});

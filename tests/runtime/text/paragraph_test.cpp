@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "runtime/text/Paragraph.h"
+
+#include <gtest/gtest.h>
 
 namespace rt {
 namespace {
@@ -40,10 +40,12 @@ TEST(Paragraph, RunsFollowScriptsAndBidiOrder) {
 TEST(Paragraph, Utf8RoundTripsAndBrokenBytesBecomeReplacements) {
   const std::string good = "aé汉😀";
   EXPECT_EQ(u32_to_utf8(utf8_to_u32(good)), good);
-  EXPECT_EQ(utf8_to_u32("a\xFF" "b"), U"a\uFFFDb");
-  EXPECT_EQ(utf8_to_u32("\xC3"), U"\uFFFD");          // cut short
+  EXPECT_EQ(utf8_to_u32("a\xFF"
+                        "b"),
+            U"a\uFFFDb");
+  EXPECT_EQ(utf8_to_u32("\xC3"), U"\uFFFD");            // cut short
   EXPECT_EQ(utf8_to_u32("\xC0\xAF"), U"\uFFFD\uFFFD");  // overlong
-  EXPECT_EQ(utf8_to_u32("\xED\xA0\x80").size(), 3u);  // a surrogate is refused byte by byte
+  EXPECT_EQ(utf8_to_u32("\xED\xA0\x80").size(), 3u);    // a surrogate is refused byte by byte
 }
 
 TEST(Paragraph, LinesMayBreakAtSpacesAndBetweenIdeographsButNotBeforeMarks) {

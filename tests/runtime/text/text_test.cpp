@@ -47,11 +47,10 @@ struct Language {
 };
 // Each language's own name, as the language screen shows it.
 const Language kLanguages[] = {
-    {"ru", "Русский"},   {"en", "English"},    {"ar", "العربية"},   {"de", "Deutsch"},
-    {"es", "Español"},   {"fa", "فارْسِى"},     {"fr", "Français"},  {"he", "עִבְרִית"},
-    {"hi", "हिन्दी"},     {"id", "Indonesia"},  {"it", "Italiano"},  {"ja", "日本語"},
-    {"ko", "한국어"},    {"nl", "Nederlands"}, {"pl", "Polski"},    {"pt", "Português"},
-    {"ro", "Română"},    {"th", "ภาษาไทย"},    {"tr", "Türkçe"},    {"uk", "Українська"},
+    {"ru", "Русский"},    {"en", "English"},  {"ar", "العربية"}, {"de", "Deutsch"},    {"es", "Español"},
+    {"fa", "فارْسِى"},      {"fr", "Français"}, {"he", "עִבְרִית"},   {"hi", "हिन्दी"},      {"id", "Indonesia"},
+    {"it", "Italiano"},   {"ja", "日本語"},   {"ko", "한국어"},  {"nl", "Nederlands"}, {"pl", "Polski"},
+    {"pt", "Português"},  {"ro", "Română"},   {"th", "ภาษาไทย"}, {"tr", "Türkçe"},     {"uk", "Українська"},
     {"vi", "Tiếng Việt"}, {"zh", "汉语"},
 };
 
@@ -81,8 +80,8 @@ TEST_F(TextTest, TheOwnNamesOfAllLanguagesRenderInTheirScripts) {
   // Each script came from a face made for it.
   const auto& used = text->engine().fonts_used();
   const std::pair<const char*, const char*> expected[] = {
-      {"Arab", "Arabic"}, {"Hebr", "Hebrew"}, {"Deva", "Devanagari"}, {"Thai", "Thai"}, {"Hani", "CJK"},
-      {"Hang", "CJK"},    {"Latn", "Sans"},   {"Cyrl", "Sans"}};
+      {"Arab", "Arabic"}, {"Hebr", "Hebrew"}, {"Deva", "Devanagari"}, {"Thai", "Thai"},
+      {"Hani", "CJK"},    {"Hang", "CJK"},    {"Latn", "Sans"},       {"Cyrl", "Sans"}};
   for (const auto& [script, face] : expected) {
     ASSERT_TRUE(used.count(script)) << script;
     EXPECT_NE(used.at(script).find(face), std::string::npos) << script << " from " << used.at(script);
@@ -102,7 +101,8 @@ TEST_F(TextTest, ArabicJoinsAndHebrewRunsRightToLeft) {
   for (int off = 0; off + alef.width <= pair.width; ++off) {
     long diff = 0;
     for (int y = 0; y < std::min(alef.height, pair.height); ++y)
-      for (int x = 0; x < alef.width; ++x) diff += std::abs(int(pair.at(off + x, y)[3]) - int(alef.at(x, y)[3]));
+      for (int x = 0; x < alef.width; ++x)
+        diff += std::abs(int(pair.at(off + x, y)[3]) - int(alef.at(x, y)[3]));
     if (diff < best_diff) best_diff = diff, best = off;
   }
   EXPECT_GT(best + alef.width / 2, pair.width / 2);
