@@ -96,6 +96,8 @@ Size Window::display_size() const {
 
 unsigned Window::id() const { return window_ ? SDL_GetWindowID(window_) : 0; }
 
+void Window::keep_awake() { SDL_DisableScreenSaver(); }
+
 void Window::swap() {
   if (window_) SDL_GL_SwapWindow(window_);
 }

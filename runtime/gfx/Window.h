@@ -46,6 +46,8 @@ class Window {
   SDL_Window* sdl() const { return window_; }
 
   void swap();
+  // Keeps the display from dimming or locking while the game runs.
+  void keep_awake();
   std::weak_ptr<const int> token() const { return token_; }
 
  private:
