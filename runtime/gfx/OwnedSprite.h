@@ -26,7 +26,7 @@ class OwnedSprite {
 
  private:
   Renderer* renderer_ = nullptr;
-  std::weak_ptr<const int> context_;
+  std::weak_ptr<const int> alive_;
   int id_ = -1;
 };
 

@@ -82,7 +82,7 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window)
 
 // Subsystems go last when a world ends, after its state structs: nothing of the world is
 // touched here.
-Renderer::~Renderer() = default;
+Renderer::~Renderer() { alive_.reset(); }
 
 // --- state ---
 

@@ -60,6 +60,8 @@ class Renderer : public Subsystem, public DefaultDrawer {
   static Renderer* of(World& world);
   Window& window() { return *window_; }
   std::weak_ptr<const int> context() const { return window_->token(); }
+  // Expires when the renderer starts going away (its sprites go with it then).
+  std::weak_ptr<const int> alive() const { return alive_; }
 
   // --- drawing state ---
   void set_colour(std::uint32_t rgb) { colour_ = rgb & 0xFFFFFF; }
@@ -202,6 +204,7 @@ class Renderer : public Subsystem, public DefaultDrawer {
   double resolve_alpha(double a) const { return a < 0 ? alpha_ : a; }
 
   World& world_;
+  std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   std::unique_ptr<Window> window_;
   std::unique_ptr<Shader> default_shader_;
   std::vector<std::unique_ptr<Shader>> shaders_;
