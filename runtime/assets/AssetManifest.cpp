@@ -106,7 +106,7 @@ AssetManifest parse_asset_manifest(const json& doc) {
     m.problems.push_back("the asset list is not a JSON object");
     return m;
   }
-  read_section(doc, "sprites", m.sprites, m.problems, [](Reader& r, SpriteAsset& s) {
+  read_section(doc, "sprites", m.sprites, m.problems, [](Reader& r, SpriteEntry& s) {
     s.name = r.text("name", true);
     s.number = r.number<int>("number");
     s.file = r.path("file", true);
@@ -124,12 +124,12 @@ AssetManifest parse_asset_manifest(const json& doc) {
         r.fail("\"bbox\" is not four numbers");
     }
   });
-  read_section(doc, "sounds", m.sounds, m.problems, [](Reader& r, SoundAsset& s) {
+  read_section(doc, "sounds", m.sounds, m.problems, [](Reader& r, SoundEntry& s) {
     s.name = r.text("name", true);
     s.number = r.number<int>("number");
     s.file = r.path("file", true);
   });
-  read_section(doc, "fonts", m.fonts, m.problems, [](Reader& r, FontAsset& f) {
+  read_section(doc, "fonts", m.fonts, m.problems, [](Reader& r, FontEntry& f) {
     f.name = r.text("name", true);
     f.size = std::max(1, r.number<int>("size").value_or(24));
     f.bold = r.flag("bold");
@@ -138,17 +138,17 @@ AssetManifest parse_asset_manifest(const json& doc) {
       for (const auto& v : *fam)
         if (v.is_string()) f.families.push_back(v.get<std::string>());
   });
-  read_section(doc, "skeletons", m.skeletons, m.problems, [](Reader& r, SkeletonAsset& s) {
+  read_section(doc, "skeletons", m.skeletons, m.problems, [](Reader& r, SkeletonEntry& s) {
     s.name = r.text("name", true);
     s.number = r.number<int>("number");
     s.file = r.path("file", true);
   });
-  read_section(doc, "shaders", m.shaders, m.problems, [](Reader& r, ShaderAsset& s) {
+  read_section(doc, "shaders", m.shaders, m.problems, [](Reader& r, ShaderEntry& s) {
     s.name = r.text("name", true);
     s.vertex = r.path("vertex", false);
     s.fragment = r.path("fragment", true);
   });
-  read_section(doc, "curves", m.curves, m.problems, [](Reader& r, CurveAsset& c) {
+  read_section(doc, "curves", m.curves, m.problems, [](Reader& r, CurveEntry& c) {
     c.name = r.text("name", true);
     c.file = r.path("file", true);
   });

@@ -12,7 +12,7 @@ class World;
 
 // The build's list of everything the game shows and plays (assets.json in the data root).
 // Numbered entries are the numbers the game uses; named-only ones get ids from the registry.
-struct SpriteAsset {
+struct SpriteEntry {
   std::string name;
   std::optional<int> number;
   std::string file;  // relative to the data root
@@ -21,39 +21,39 @@ struct SpriteAsset {
   std::optional<std::array<int, 4>> bbox;  // left, top, right, bottom; default: the opaque pixels
   bool precise = false;
 };
-struct SoundAsset {
+struct SoundEntry {
   std::string name;
   std::optional<int> number;
   std::string file;
 };
-struct FontAsset {
+struct FontEntry {
   std::string name;
   int size = 24;
   bool bold = false;
   std::vector<std::string> families;  // preferred families; scripts they lack come from elsewhere
 };
-struct SkeletonAsset {
+struct SkeletonEntry {
   std::string name;
   std::optional<int> number;
   std::string file;
 };
-struct ShaderAsset {
+struct ShaderEntry {
   std::string name;
   std::string vertex;  // empty: the built-in vertex stage
   std::string fragment;
 };
-struct CurveAsset {
+struct CurveEntry {
   std::string name;
   std::string file;
 };
 
 struct AssetManifest {
-  std::vector<SpriteAsset> sprites;
-  std::vector<SoundAsset> sounds;
-  std::vector<FontAsset> fonts;
-  std::vector<SkeletonAsset> skeletons;
-  std::vector<ShaderAsset> shaders;
-  std::vector<CurveAsset> curves;
+  std::vector<SpriteEntry> sprites;
+  std::vector<SoundEntry> sounds;
+  std::vector<FontEntry> fonts;
+  std::vector<SkeletonEntry> skeletons;
+  std::vector<ShaderEntry> shaders;
+  std::vector<CurveEntry> curves;
   // One line per entry that was left out (no name, a path leaving the data root, a number
   // taken twice, a wrong type).
   std::vector<std::string> problems;

@@ -11,7 +11,7 @@ namespace rt {
 
 namespace {
 
-Sprite pending_sprite(const SpriteAsset& a, const StoragePaths& paths) {
+Sprite pending_sprite(const SpriteEntry& a, const StoragePaths& paths) {
   Sprite s;
   s.name = a.name;
   s.frames = a.frames;

@@ -185,7 +185,7 @@ int add_skeleton_sprite(World& world, const std::string& data_path, int id, cons
 }  // namespace
 
 void load_skeletons(World& world) {
-  for (const SkeletonAsset& a : asset_manifest(world).skeletons)
+  for (const SkeletonEntry& a : asset_manifest(world).skeletons)
     add_skeleton_sprite(world, a.file, a.number.value_or(-1), a.name);
 }
 

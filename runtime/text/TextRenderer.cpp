@@ -136,7 +136,7 @@ TextRenderer* install_text(World& world) {
   Renderer* r = Renderer::of(world);
   if (!r) return nullptr;
   TextRenderer& t = world.install<TextRenderer>(world, *r);
-  for (const FontAsset& f : asset_manifest(world).fonts)
+  for (const FontEntry& f : asset_manifest(world).fonts)
     t.add_font(f.name, FontSpec{f.families, f.size, f.bold, ""});
   return &t;
 }
