@@ -61,7 +61,8 @@ Renderer* install_renderer(World& world, const WindowOptions& options) {
 }
 
 Renderer::Renderer(World& world, std::unique_ptr<Window> window)
-    : world_(world), window_(std::move(window)), sprites_(window_->token()) {
+    : world_(world), window_(std::move(window)), atlas_(window_->token()), sprites_(window_->token()) {
+  sprites_.set_atlas(&atlas_);
   world_.state<RendererSlot>().renderer = this;
   sprites_.set_error_log(
       [this](const std::string& file) { world_.log().line("sprite: cannot read " + file); });
@@ -225,7 +226,7 @@ void Renderer::push_triangle(const double* xy, std::uint32_t rgb, double alpha) 
 
 int Renderer::add_sprite(const Image& image, int frames) {
   flush();
-  int id = sprites_.add(make_sprite(context(), image, frames));
+  int id = sprites_.add(make_sprite(context(), image, frames, &atlas_));
   bind(targets_.back());
   return id;
 }
@@ -250,8 +251,26 @@ void Renderer::delete_sprite(int id) {
 }
 
 TextureRef Renderer::sprite_texture(int id, double frame) {
-  const Sprite* s = sprites_.get(id);
-  return s ? s->frame(frame) : TextureRef{};
+  Sprite* s = sprites_.get_mutable(id);
+  if (!s || !s->texture) return {};
+  if (!s->shares_texture) return s->frame(frame);
+  // Repeating needs a texture of the picture alone: copy it out of its atlas page once.
+  if (!s->own_texture) {
+    flush();
+    const auto& g = gl::api();
+    const int w = s->width * s->frames, h = s->height;
+    Image img(w, h);
+    GLuint fbo = 0;
+    g.GenFramebuffers(1, &fbo);
+    g.BindFramebuffer(GL_FRAMEBUFFER, fbo);
+    g.FramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s->texture->id(), 0);
+    g.PixelStorei(GL_PACK_ALIGNMENT, 1);
+    g.ReadPixels(s->atlas_x, s->atlas_y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    g.DeleteFramebuffers(1, &fbo);
+    bind(targets_.back());
+    s->own_texture = std::make_shared<Texture>(context(), w, h, img.rgba.data(), Texture::Wrap::repeat);
+  }
+  return s->frame_in(s->own_texture, 0, 0, frame);
 }
 
 void Renderer::draw_quad(const TextureRef& tex, const std::array<double, 8>& corners, std::uint32_t rgb,

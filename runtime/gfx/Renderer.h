@@ -15,6 +15,7 @@
 #include "runtime/gfx/Shader.h"
 #include "runtime/gfx/Sprite.h"
 #include "runtime/gfx/Surface.h"
+#include "runtime/gfx/TextureAtlas.h"
 #include "runtime/gfx/VertexBuffer.h"
 #include "runtime/gfx/Window.h"
 
@@ -81,6 +82,7 @@ class Renderer : public Subsystem, public DefaultDrawer {
   int add_sprite(const Image& image, int frames = 1);
   void delete_sprite(int id);
   const Sprite* sprite(int id) { return sprites_.get(id); }
+  // A frame's texture for vertex buffers: coordinates outside 0..1 repeat the whole picture.
   TextureRef sprite_texture(int id, double frame = 0);
 
   void draw_sprite(int spr, double frame, double x, double y);
@@ -208,6 +210,7 @@ class Renderer : public Subsystem, public DefaultDrawer {
   std::unique_ptr<Window> window_;
   std::unique_ptr<Shader> default_shader_;
   std::vector<std::unique_ptr<Shader>> shaders_;
+  TextureAtlas atlas_;
   SpriteTable sprites_;
   std::shared_ptr<Texture> white_;
   Surface frame_surface_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/gfx/TextureAtlas.h"
+
 namespace rt {
 
 int Sprite::frame_index(double image_index) const {
@@ -12,16 +14,16 @@ int Sprite::frame_index(double image_index) const {
   return static_cast<int>(((i % n) + n) % n);
 }
 
-TextureRef Sprite::frame(double image_index) const {
+TextureRef Sprite::frame_in(const std::shared_ptr<Texture>& tex, int x0, int y0, double image_index) const {
   TextureRef ref;
-  ref.texture = texture;
-  if (!texture || texture->width() <= 0) return ref;
+  ref.texture = tex;
+  if (!tex || tex->width() <= 0) return ref;
   const int f = frame_index(image_index);
-  const float tw = static_cast<float>(texture->width());
-  ref.u0 = static_cast<float>(f * width) / tw;
-  ref.u1 = static_cast<float>((f + 1) * width) / tw;
-  ref.v0 = 0;
-  ref.v1 = static_cast<float>(height) / static_cast<float>(texture->height());
+  const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+  ref.u0 = static_cast<float>(x0 + f * width) / tw;
+  ref.u1 = static_cast<float>(x0 + (f + 1) * width) / tw;
+  ref.v0 = static_cast<float>(y0) / th;
+  ref.v1 = static_cast<float>(y0 + height) / th;
   return ref;
 }
 
@@ -31,7 +33,7 @@ bool Sprite::opaque_at(int f, int px, int py) const {
   return masks[f][static_cast<std::size_t>(py) * width + px] != 0;
 }
 
-Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames) {
+Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames, TextureAtlas* atlas) {
   Sprite s;
   s.frames = std::max(1, frames);
   s.width = std::max(1, image.width / s.frames);
@@ -54,9 +56,16 @@ Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int fra
   }
   // A fully transparent picture still has a box: its whole frame.
   s.bbox = box.empty() ? BoundingBox{0, 0, s.width - 1, s.height - 1} : box;
-  if (!image.empty())
-    s.texture = std::make_shared<Texture>(std::move(context), image.width, image.height, image.rgba.data(),
-                                          Texture::Wrap::repeat);
+  if (image.empty()) return s;
+  if (auto place = atlas ? atlas->add(image) : std::nullopt) {
+    s.texture = place->page;
+    s.atlas_x = place->x;
+    s.atlas_y = place->y;
+    s.shares_texture = true;
+    return s;
+  }
+  s.texture = std::make_shared<Texture>(std::move(context), image.width, image.height, image.rgba.data(),
+                                        Texture::Wrap::repeat);
   return s;
 }
 
@@ -111,10 +120,13 @@ void SpriteTable::decode(Sprite& s) {
     }
     image = Image(1, 1);
   }
-  Sprite made = make_sprite(context_, *image, s.frames);
+  Sprite made = make_sprite(context_, *image, s.frames, atlas_);
   s.width = made.width;
   s.height = made.height;
   s.texture = std::move(made.texture);
+  s.atlas_x = made.atlas_x;
+  s.atlas_y = made.atlas_y;
+  s.shares_texture = made.shares_texture;
   s.masks = std::move(made.masks);
   if (!s.pending_bbox_given) s.bbox = made.bbox;
   if (!s.pending_origin_given) {

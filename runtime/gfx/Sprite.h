@@ -39,9 +39,12 @@ class Sprite {
   int width = 0, height = 0;  // of one frame
   int frames = 1;
   double xorig = 0, yorig = 0;
-  BoundingBox bbox;      // covers every frame
-  bool precise = false;  // hit tests look at the mask's pixels
-  std::shared_ptr<Texture> texture;
+  BoundingBox bbox;                  // covers every frame
+  bool precise = false;              // hit tests look at the mask's pixels
+  std::shared_ptr<Texture> texture;  // its own, or a shared atlas page
+  int atlas_x = 0, atlas_y = 0;      // where frame 0 starts in the texture
+  bool shares_texture = false;
+  std::shared_ptr<Texture> own_texture;          // made on demand for repeating (vertex buffers)
   std::vector<std::vector<std::uint8_t>> masks;  // per frame, width * height, 1 = opaque
   std::shared_ptr<SpriteBehaviour> behaviour;    // none: a plain picture
 
@@ -52,13 +55,19 @@ class Sprite {
 
   bool loaded() const { return pending_file.empty(); }
   int frame_index(double image_index) const;  // wrapped into 0 .. frames - 1
-  TextureRef frame(double image_index) const;
+  TextureRef frame(double image_index) const { return frame_in(texture, atlas_x, atlas_y, image_index); }
+  // The frame as it lies in tex with frame 0 starting at (x0, y0).
+  TextureRef frame_in(const std::shared_ptr<Texture>& tex, int x0, int y0, double image_index) const;
   bool opaque_at(int frame, int px, int py) const;  // frame pixel coordinates
 };
 
+class TextureAtlas;
+
 // Cuts image into frames, builds the masks and the bounding box (the opaque pixels of all
-// frames) and uploads the texture. The origin defaults to the frame's centre.
-Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames);
+// frames) and uploads the texture, into the atlas when one is given and the picture is small.
+// The origin defaults to the frame's centre.
+Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames,
+                   TextureAtlas* atlas = nullptr);
 
 // The sprites of a run by id: the asset list's numbered and named sprites, then pictures
 // loaded while the game runs. Ids are never reused, so an id kept after its sprite was
@@ -82,6 +91,7 @@ class SpriteTable {
   void reserve(int id) {
     if (id >= next_id()) sprites_.resize(static_cast<std::size_t>(id) + 1);
   }
+  void set_atlas(TextureAtlas* atlas) { atlas_ = atlas; }
   // A sprite whose file cannot be read shows this one's picture instead.
   void set_fallback(int id) { fallback_ = id; }
   // Told the file of every asset picture that cannot be read.
@@ -94,6 +104,7 @@ class SpriteTable {
   std::vector<std::pair<std::string, int>> names_;
   std::function<void(const std::string&)> log_;
   int fallback_ = -1;
+  TextureAtlas* atlas_ = nullptr;
 };
 
 }  // namespace rt

@@ -52,6 +52,22 @@ TEST_F(SpriteTest, PicturesLoadedByPathAreCutIntoFramesWithCentreOriginAndOpaque
   EXPECT_NE(next, id);
 }
 
+TEST_F(SpriteTest, SmallPicturesShareATextureSoAlternatingThemStaysOneDrawCall) {
+  int a = make_sprite(16, 16, [](int, int) { return kRed; });
+  int b = make_sprite(16, 16, [](int, int) { return kGreen; });
+  int big = make_sprite(600, 8, [](int, int) { return kBlue; });
+  EXPECT_EQ(gfx().sprite(a)->texture, gfx().sprite(b)->texture);
+  EXPECT_NE(gfx().sprite(big)->texture, gfx().sprite(a)->texture);
+  gfx().flush();
+  const auto before = gfx().draw_calls();
+  for (int i = 0; i < 10; ++i) gfx().draw_sprite(i % 2 ? a : b, 0, 20 + i * 20, 20);
+  gfx().flush();
+  EXPECT_EQ(gfx().draw_calls() - before, 1u);
+  Image frame = gfx().read_surface(gfx().frame_surface());
+  EXPECT_EQ(frame.pixel(40, 20), kRed);  // i = 1
+  EXPECT_EQ(frame.pixel(60, 20), kGreen);
+}
+
 TEST_F(SpriteTest, AnimationAdvancesByImageSpeedWrapsAndReportsTheEnd) {
   int spr = make_sprite(
       30, 4, [](int, int) { return kRed; }, 3);
