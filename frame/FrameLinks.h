@@ -33,8 +33,8 @@ struct FrameLinks {
   Action resume_race;        // the "pause" dialog closes
   Check parental_gate_open;  // seen as at the back-key press
   Check no_money_popup_open;
-  Action money_changed;      // the developer money prompt changed "money"
-  Action confetti_burst;     // the developer confetti key
+  Action money_changed;   // the developer money prompt changed "money"
+  Action confetti_burst;  // the developer confetti key
 };
 
 }  // namespace frame

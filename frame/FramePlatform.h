@@ -38,20 +38,21 @@ struct FramePlatform {
   std::function<bool(int sprite)> image_exists;
   std::function<std::optional<ImageInfo>(int sprite)> image_info;
   std::function<void(int sprite, double xorig, double yorig)> set_image_origin;
-  std::function<int(const std::string& name)> sprite_by_name;  // built-in images; -1 unknown
+  std::function<int(const std::string& name)> sprite_by_name;                 // built-in images; -1 unknown
   std::function<bool(int sprite, int frame, double px, double py)> mask_hit;  // pixel test
 
   // --- drawing (in the pass that is running: room or GUI layer) ---
   std::function<void(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
                      std::uint32_t colour, double alpha)>
       draw_sprite;
-  std::function<void(double x1, double y1, double x2, double y2, std::uint32_t colour, double alpha)> draw_rect;
+  std::function<void(double x1, double y1, double x2, double y2, std::uint32_t colour, double alpha)>
+      draw_rect;
   std::function<void(double x1, double y1, double x2, double y2, std::uint32_t colour)> draw_line;
   std::function<void(std::uint32_t colour)> clear_screen;
   // Text in a named font, aligned by halign (0 left, 1 centre, 2 right) and valign (0 top,
   // 1 middle, 2 bottom).
-  std::function<void(double x, double y, const std::string& text, const std::string& font, std::uint32_t colour,
-                     int halign, int valign)>
+  std::function<void(double x, double y, const std::string& text, const std::string& font,
+                     std::uint32_t colour, int halign, int valign)>
       draw_text;
   std::function<void(const std::string& text, const std::string& font, double& w, double& h)> text_size;
 
@@ -64,7 +65,7 @@ struct FramePlatform {
 
   // --- sounds by number ---
   std::function<long long(int sound, bool loop, int priority)> play_sound;  // -1: nothing plays
-  std::function<void(int sound)> stop_sound;  // every playing instance of it
+  std::function<void(int sound)> stop_sound;                                // every playing instance of it
   std::function<void(long long playing)> stop_playing;
   std::function<bool(int sound)> sound_playing;
 

@@ -23,12 +23,17 @@ const Background* background_of(int room) {
   static const Background language{"background/spr_parentalBack.png", "spr_bg1"};
   static const Background cars{"background/spr_collection_car_bg.png", "spr_collection_car_bg"};
   switch (room) {
-    case room::parental: return &parental;
-    case room::menu: return &menu;
-    case room::langSel: return &language;
+    case room::parental:
+      return &parental;
+    case room::menu:
+      return &menu;
+    case room::langSel:
+      return &language;
     case room::vehicle_choose:
-    case room::balloons: return &cars;
-    default: return nullptr;
+    case room::balloons:
+      return &cars;
+    default:
+      return nullptr;
   }
 }
 

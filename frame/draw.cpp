@@ -5,8 +5,8 @@
 
 namespace frame {
 
-void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, double y, double xscale, double yscale,
-                     double angle, std::uint32_t colour, double alpha) {
+void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, double y, double xscale,
+                     double yscale, double angle, std::uint32_t colour, double alpha) {
   auto& hook = world.state<FramePlatform>().draw_sprite;
   if (hook && sprite >= 0) hook(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
 }

@@ -15,8 +15,8 @@ inline constexpr std::uint32_t c_red = 0xFF0000;
 inline constexpr std::uint32_t c_green = 0x008000;
 
 // Drawing in the pass that is running. Without a renderer they draw nothing.
-void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, double y, double xscale, double yscale,
-                     double angle, std::uint32_t colour, double alpha);
+void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, double y, double xscale,
+                     double yscale, double angle, std::uint32_t colour, double alpha);
 // An instance's own image at its place, scale, angle, tint and alpha.
 void draw_self_image(const rt::Instance& inst);
 void draw_rectangle_alpha(rt::World& world, double x1, double y1, double x2, double y2, std::uint32_t colour,

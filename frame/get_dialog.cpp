@@ -76,7 +76,8 @@ void build_pause(Builder& b) {
                            Item{-190, "restart_game", "UI/dlg/spr_replay_button.png", "spr_replay_button"},
                            Item{190, "return_to_menu", nullptr, nullptr}}) {
     auto& button = b.button(b.d.x + item.dx, b.d.y, -1, item.use, -1);
-    button.sprite_index = item.path ? loadSprite(b.world, item.path, item.cache) : sprite_named(b.world, "spr_btnHome");
+    button.sprite_index =
+        item.path ? loadSprite(b.world, item.path, item.cache) : sprite_named(b.world, "spr_btnHome");
     button.btn_auto_align = 0;
     button.mt_gui = 1;
   }

@@ -45,7 +45,8 @@ int loadSprite(rt::World& world, std::string_view path, std::string_view cache_n
     return placeholder_sprite;
   }
   if (platform.image_info && platform.set_image_origin)
-    if (auto info = platform.image_info(sprite)) platform.set_image_origin(sprite, info->width / 2.0, info->height / 2.0);
+    if (auto info = platform.image_info(sprite))
+      platform.set_image_origin(sprite, info->width / 2.0, info->height / 2.0);
   s.sprite_cache[std::string(cache_name)] = sprite;
   s.load_res.push_back(sprite);
   return sprite;

@@ -33,7 +33,8 @@ void resize_window(rt::World& world, int w, int h) {
 }  // namespace
 
 void set_room_speed(rt::World& world, int fps) {
-  sd(world, "================= room_speed changed from " + std::to_string(world.fps()) + " to " + std::to_string(fps));
+  sd(world, "================= room_speed changed from " + std::to_string(world.fps()) + " to " +
+                std::to_string(fps));
   world.set_fps(fps);
   world.state<FrameState>().fps_coef = 30.0 / world.fps();
 }
@@ -51,7 +52,8 @@ void main::on_step() {
   if (world().state<rt::Launch>().os != rt::kOsDesktop) return;
   developer_keys();
   auto& in = world().input();
-  if (in.right_pressed() && in.key_down(rt::key::control) && in.key_down(rt::key::shift)) list_instances_under_mouse();
+  if (in.right_pressed() && in.key_down(rt::key::control) && in.key_down(rt::key::shift))
+    list_instances_under_mouse();
 }
 
 void main::developer_keys() {

@@ -11,15 +11,24 @@ namespace frame {
 
 std::string get_room_name(rt::World& world, int r) {
   switch (r) {
-    case room::map_choose: return "map_choose";
-    case room::vehicle_choose: return "car_choose";
-    case room::prize_claw: return "prize_claw";
-    case room::balloons: return "balloons";
-    case room::langSel: return "language";
-    case room::terrain_room: return "race";
-    case room::menu: return "menu";
-    case room::parental: return "parental";
-    default: break;
+    case room::map_choose:
+      return "map_choose";
+    case room::vehicle_choose:
+      return "car_choose";
+    case room::prize_claw:
+      return "prize_claw";
+    case room::balloons:
+      return "balloons";
+    case room::langSel:
+      return "language";
+    case room::terrain_room:
+      return "race";
+    case room::menu:
+      return "menu";
+    case room::parental:
+      return "parental";
+    default:
+      break;
   }
   const auto* def = world.room_def(r);
   return def ? def->name : "";
@@ -29,8 +38,9 @@ namespace {
 
 template <class T>
 rt::Placement place(double x, double y, double depth) {
-  return {[](rt::World& w, double px, double py, double d) -> rt::Instance& { return w.create<T>(px, py, d); }, x, y,
-          depth};
+  return {
+      [](rt::World& w, double px, double py, double d) -> rt::Instance& { return w.create<T>(px, py, d); }, x,
+      y, depth};
 }
 
 rt::RoomDef plain_room(int id, const char* name) {
@@ -52,7 +62,8 @@ void enlarge_window_on_wide_display(rt::World& world) {
   window_size(world, ww, wh);
   p.set_window_size(static_cast<int>(ww * 1.8), static_cast<int>(wh * 1.8));
   if (p.set_window_position)
-    p.set_window_position(static_cast<int>(dw / 2.0 - 1.8 * ww / 2), static_cast<int>(dh / 2.0 - 1.8 * wh / 2));
+    p.set_window_position(static_cast<int>(dw / 2.0 - 1.8 * ww / 2),
+                          static_cast<int>(dh / 2.0 - 1.8 * wh / 2));
 }
 
 }  // namespace

@@ -34,9 +34,11 @@ void scroll_controller::on_create() {
   max_page = 6;
   scroll_width = s.game_width;
   for (int i = 0; i <= max_page; ++i)
-    world().create<scroll_object>(s.view_x + scroll_width / 2 + scroll_width * i, s.view_y + s.game_height / 2, -1)
+    world()
+        .create<scroll_object>(s.view_x + scroll_width / 2 + scroll_width * i, s.view_y + s.game_height / 2,
+                               -1)
         .number = i;
-  int arrow_sprite = sprite_named(world(), "spr_scroll_arrow");
+  int arrow_sprite = sprite_named(world(), "spr_btn_arrow");
   auto info = image_info(world(), arrow_sprite);
   double w = info ? info->width / 2.0 : scroll_btn::kSize / 2;
   double cy = s.view_y + s.game_height / 2;

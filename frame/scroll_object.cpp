@@ -21,19 +21,26 @@ void scroll_object::on_create() {
   const auto& s = world().state<FrameState>();
   width = s.game_width;
   height = s.game_height;
+  sprite_index = sprite_named(world(), "spr_scroll_page");
 }
 
 std::optional<Box> scroll_object::mask_box() const {
+  if (auto box = mtObj::mask_box()) return box;
   double hw = width / 2 * image_xscale, hh = height / 2 * image_yscale;
   return Box{x - hw, y - hh, x + hw, y + hh};
 }
 
 void scroll_object::on_draw() {
-  static constexpr std::uint32_t colours[] = {0xF4A83A, 0x5BC0EB, 0x9BC53D, 0xE55934, 0xFDE74C, 0xA06CD5, 0x3DCCC7};
-  auto box = *mask_box();
-  double inset = 20 * image_xscale;
-  draw_rectangle_alpha(world(), box.left + inset, box.top + inset, box.right - inset, box.bottom - inset,
-                       colours[number % 7], 1);
+  static constexpr std::uint32_t colours[] = {0xF4A83A, 0x5BC0EB, 0x9BC53D, 0xE55934,
+                                              0xFDE74C, 0xA06CD5, 0x3DCCC7};
+  if (sprite_index < 0) {
+    auto box = *mask_box();
+    double inset = 20 * image_xscale;
+    draw_rectangle_alpha(world(), box.left + inset, box.top + inset, box.right - inset, box.bottom - inset,
+                         colours[number % 7], 1);
+  } else {
+    draw_sprite_ext(world(), sprite_index, 0, x, y, image_xscale, image_yscale, 0, c_white, 1);
+  }
   draw_text(world(), x, y, "page " + std::to_string(number), "fnt_default", c_black, 1, 1);
 }
 

@@ -12,7 +12,7 @@ class scroll_object : public mtObj {
   void touch_down() override;
   void touch_up_inside() override;
   void on_draw() override;
-  // A page is a full-width panel of the visible area, drawn without art.
+  // A page is its picture, or without one a panel as wide as the visible area.
   std::optional<Box> mask_box() const override;
 
   int md = 0;

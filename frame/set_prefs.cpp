@@ -62,7 +62,8 @@ void set_prefs(rt::World& world) {
   s.cars_list = nlohmann::json::array();
   for (int i = 0; i < s.cars_count; ++i) s.cars_list.push_back(read_car_record(world, i));
   auto& links = world.state<FrameLinks>();
-  s.cars_monetization = links.init_cars_monetization ? links.init_cars_monetization(world) : nlohmann::json::array();
+  s.cars_monetization =
+      links.init_cars_monetization ? links.init_cars_monetization(world) : nlohmann::json::array();
   s.maps_list = nlohmann::json::array();
   for (const auto& season : s.seasons) s.maps_list.push_back(list_season_maps(world, season));
   s.drivers_arr = {75, 142, 121};

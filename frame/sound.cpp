@@ -26,7 +26,9 @@ void sound_stop(rt::World& world, int sound) {
   if (auto& hook = world.state<FramePlatform>().stop_sound) hook(sound);
 }
 
-void ss_add(rt::World& world, long long playing) { world.state<FrameState>().sound_session.push_back(playing); }
+void ss_add(rt::World& world, long long playing) {
+  world.state<FrameState>().sound_session.push_back(playing);
+}
 
 void ss_stop(rt::World& world) {
   auto& session = world.state<FrameState>().sound_session;

@@ -131,7 +131,8 @@ void start::on_async(const nlohmann::json& message) {
 
 void start::assets_ready(bool reported) {
   assets_init = 1;
-  sd(world(), reported ? "start: check_copy finall" : "start: check_copy time out, going on without the report");
+  sd(world(),
+     reported ? "start: check_copy finall" : "start: check_copy time out, going on without the report");
   timers[2] = -1;
   if (auto marker = world().state<rt::StoragePaths>().save_file(kFirstStartMarker)) {
     if (!rt::file_exists(*marker)) {

@@ -25,9 +25,8 @@ std::string text_or(const nlohmann::json& map, const char* key, const std::strin
 }  // namespace
 
 nlohmann::json default_settings() {
-  return {{"remote_group", 0}, {"rate", 0},         {"music", 1},         {"sound", 1},
-          {"lang", "XX"},      {"run", 0},          {"tutor_puzzle", 0},  {"tutor_gas", 0},
-          {"tutor_action", 0}, {"tutor_wash", 0}};
+  return {{"remote_group", 0}, {"rate", 0},         {"music", 1},     {"sound", 1},        {"lang", "XX"},
+          {"run", 0},          {"tutor_puzzle", 0}, {"tutor_gas", 0}, {"tutor_action", 0}, {"tutor_wash", 0}};
 }
 
 nlohmann::json default_update_store() {
@@ -37,12 +36,8 @@ nlohmann::json default_update_store() {
 nlohmann::json default_progress(int cars_count) {
   nlohmann::json cars = nlohmann::json::array();
   for (int i = 0; i < cars_count; ++i) cars.push_back(i < 2 ? 0 : 1);
-  return {{"cars_progress", cars},
-          {"money", 0},
-          {"cur_car_ind", 0},
-          {"cur_map_ind", 0},
-          {"cur_season_ind", 0},
-          {"maps_progress", {{"season", 0}, {"map", 0}}},
+  return {{"cars_progress", cars}, {"money", 0},          {"cur_car_ind", 0},
+          {"cur_map_ind", 0},      {"cur_season_ind", 0}, {"maps_progress", {{"season", 0}, {"map", 0}}},
           {"new_season", -1}};
 }
 
@@ -98,7 +93,9 @@ void set_setting(rt::World& world) {
   save_settings(world);
 }
 
-void save_progress(rt::World& world) { save_store(world, kProgressFile, world.state<FrameState>().progress_map); }
+void save_progress(rt::World& world) {
+  save_store(world, kProgressFile, world.state<FrameState>().progress_map);
+}
 
 void create_progress(rt::World& world) {
   auto& s = world.state<FrameState>();

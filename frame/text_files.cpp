@@ -4,7 +4,9 @@
 
 namespace frame {
 
-std::string file_read_text(const std::filesystem::path& file) { return rt::read_text_file(file).value_or(""); }
+std::string file_read_text(const std::filesystem::path& file) {
+  return rt::read_text_file(file).value_or("");
+}
 
 bool file_write_text(const std::filesystem::path& file, std::string_view text) {
   return rt::write_text_file(file, text);

@@ -11,7 +11,8 @@ void age_input_controller::on_create() {
 }
 
 void age_input_controller::on_async(const nlohmann::json& m) {
-  if (!m.is_object() || m.value("id", std::string()) != "ad_sdk" || m.value("type", std::string()) != "cmp") return;
+  if (!m.is_object() || m.value("id", std::string()) != "ad_sdk" || m.value("type", std::string()) != "cmp")
+    return;
   auto& show = world().state<ServicesState>().show_age_window;
   if (m.value("action", std::string()) == "age_gate" && show == 0) show = 1;
 }

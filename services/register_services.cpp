@@ -16,7 +16,9 @@ namespace {
 
 template <class T>
 frame::FrameLinks::Factory factory() {
-  return [](rt::World& w, double x, double y, double depth) -> rt::Instance& { return w.create<T>(x, y, depth); };
+  return [](rt::World& w, double x, double y, double depth) -> rt::Instance& {
+    return w.create<T>(x, y, depth);
+  };
 }
 
 }  // namespace

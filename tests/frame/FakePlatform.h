@@ -147,7 +147,9 @@ struct FakePlatform {
     p.set_auto_present = [this](bool on) { auto_present = on; };
     p.draw_transition = [this](const TransitionDraw& d) { transition_draws.push_back(d); };
     p.draw_sprite = [this](int spr, double, double x, double y, double xs, double ys, double, std::uint32_t c,
-                           double a) { drawn.push_back({spr, x, y, xs, ys, c, a}); };
+                           double a) {
+      drawn.push_back({spr, x, y, xs, ys, c, a});
+    };
     p.draw_line = [this](double x1, double y1, double x2, double y2, std::uint32_t) {
       lines.push_back({x1, y1, x2, y2});
     };

@@ -22,9 +22,10 @@ struct DataRoot {
   }
   // The pictures the frame's screens load, so that they load rather than fall back.
   void add_frame_pictures() const {
-    for (const char* p : {"UI/spr_dlg_base.png", "UI/spr_exit_frame.png", "UI/dlg/btn_l_size.png",
-                          "UI/dlg/spr_no_signal_frame.png", "UI/dlg/spr_ok_text_frame1.png", "UI/dlg/spr_dlg5_6.png",
-                          "UI/dlg/spr_pic_dlg7_7.png", "background/spr_bg_main_menu.png"})
+    for (const char* p :
+         {"UI/spr_dlg_base.png", "UI/spr_exit_frame.png", "UI/dlg/btn_l_size.png",
+          "UI/dlg/spr_no_signal_frame.png", "UI/dlg/spr_ok_text_frame1.png", "UI/dlg/spr_dlg5_6.png",
+          "UI/dlg/spr_pic_dlg7_7.png", "background/spr_bg_main_menu.png"})
       write(p);
   }
 };

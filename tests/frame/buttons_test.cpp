@@ -52,8 +52,8 @@ TEST_F(Buttons, WhileOneAnimatesNoOtherButtonTakesAPress) {
   auto& other = button(600, 200);
   g.h().tap(0, 200, 200);  // two frames of the animation
   EXPECT_EQ(other.mt_enable, 0);
-  g.h().tap(1, 600, 200);  // ignored
-  g.h().tap(0, 200, 200);  // and so is a second press on the same button
+  g.h().tap(1, 600, 200);          // ignored
+  g.h().tap(0, 200, 200);          // and so is a second press on the same button
   auto& fresh = button(600, 400);  // made meanwhile: it can be pressed at once
   EXPECT_EQ(fresh.mt_enable, 1);
   g.h().step(5);

@@ -21,7 +21,9 @@ class Dialogs : public ::testing::Test {
     g.data().add_frame_pictures();
     g.platform.sizes["spr_dlg_base.png"] = FakePlatform::box(700, 400);
     g.platform.sizes["spr_exit_frame.png"] = FakePlatform::box(600, 360);
-    g.links().spr_text = [this](rt::World&, int index) { return g.platform.named("text" + std::to_string(index)); };
+    g.links().spr_text = [this](rt::World&, int index) {
+      return g.platform.named("text" + std::to_string(index));
+    };
     g.add_room(room::terrain_room, "terrain_room");
     g.add_room(room::vehicle_choose, "rm_vehicle_choose");
     g.enter(room::menu);

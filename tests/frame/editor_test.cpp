@@ -25,7 +25,9 @@ struct Project {
       fs::copy_file(fs::path(HILLHOP_SOURCE_DIR) / "frame" / rel, dir.path() / rel);
     }
   }
-  std::string text(PositionTable t) const { return file_read_text(position_table_file(dir.path().string(), t)); }
+  std::string text(PositionTable t) const {
+    return file_read_text(position_table_file(dir.path().string(), t));
+  }
 };
 
 class Editor : public ::testing::Test {
@@ -118,7 +120,8 @@ TEST_F(Editor, HomeRewritesTheRowsOfTheTextAndPictureOfNoInet) {
   std::string expected = text_before;
   auto at = expected.find("\tcase \"2\": return [512,298.5];");
   ASSERT_NE(at, std::string::npos);
-  expected.replace(at, std::string("\tcase \"2\": return [512,298.5];").size(), "\tcase \"2\": return [500,310.25];");
+  expected.replace(at, std::string("\tcase \"2\": return [512,298.5];").size(),
+                   "\tcase \"2\": return [500,310.25];");
   EXPECT_EQ(text_after, expected);  // every other line, and its line end, unchanged
   EXPECT_EQ(parse_position_rows(text_after).at(2), (Position{500, 310.25}));
   auto pic_rows = parse_position_rows(project.text(PositionTable::pic));
@@ -129,7 +132,8 @@ TEST_F(Editor, HomeRewritesTheRowsOfTheTextAndPictureOfNoInet) {
 
 TEST_F(Editor, RowsAreFoundByTheirWholeIndexAndNothingIsWrittenWithoutAProject) {
   auto file = position_table_file(project.dir.path().string(), PositionTable::text);
-  file_write_text(file, text_write_lines({"switch (ind) {", "\tcase \"12\": return [1,1];", "\tcase \"1\": return [2,2];", "}"}));
+  file_write_text(file, text_write_lines({"switch (ind) {", "\tcase \"12\": return [1,1];",
+                                          "\tcase \"1\": return [2,2];", "}"}));
   write_position_row(g.world(), PositionTable::text, 1, 7, 8);
   EXPECT_EQ(file_read_text(file), text_write_lines({"switch (ind) {", "\tcase \"12\": return [1,1];",
                                                     "\tcase \"1\": return [7,8];", "}"}));

@@ -1,7 +1,8 @@
+#include "frame/image_cache.h"
+
 #include <gtest/gtest.h>
 
 #include "FrameHarness.h"
-#include "frame/image_cache.h"
 
 namespace frame::test {
 namespace {

@@ -1,8 +1,9 @@
+#include "frame/main.h"
+
 #include <gtest/gtest.h>
 
 #include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/main.h"
 #include "frame/mtPool.h"
 #include "frame/scroll_btn.h"
 #include "frame/scroll_controller.h"

@@ -78,8 +78,9 @@ std::vector<std::string> lasting_in_order(rt::World& world) {
   return names;
 }
 
-const std::vector<std::string> kLasting = {"age_input_controller", "service_host", "mtPool",    "bg",
-                                           "remote_config_host",   "main",         "analytics", "mediation_child"};
+const std::vector<std::string> kLasting = {
+    "age_input_controller", "service_host", "mtPool",    "bg",
+    "remote_config_host",   "main",         "analytics", "mediation_child"};
 
 std::vector<std::string> analytics_lines(FrameHarness& g) {
   std::ifstream in(g.h().save_dir() / sdk::kAnalyticsFile);
@@ -111,8 +112,8 @@ TEST(StartUp, IosPlaysTheSplashThenWaitsTenFramesTwice) {
   EXPECT_TRUE(s.lines().empty());
   ASSERT_TRUE(s.run_to_first_screen());
   EXPECT_EQ(s.lines(), (std::vector<std::string>{"start: anim final", "start: create objects",
-                                                 "start: goto next time out = 10", "start: create objects end",
-                                                 "start: goto next finall"}));
+                                                 "start: goto next time out = 10",
+                                                 "start: create objects end", "start: goto next finall"}));
   long long ready = s.frame_of("start: create objects");
   EXPECT_EQ(ready, s.frame_of("start: anim final"));
   EXPECT_EQ(s.frame_of("start: goto next time out = 10"), ready + 10);
@@ -124,7 +125,8 @@ TEST(StartUp, IosPlaysTheSplashThenWaitsTenFramesTwice) {
   // The start room's own funnel goes out before the analytics host reports the session.
   auto events = analytics_lines(s.g);
   ASSERT_GE(events.size(), 3u);
-  EXPECT_EQ(nlohmann::json::parse(events[0]), (nlohmann::json{{"event", "funnel"}, {"json", "{\"rm_start\":{\"enter\":\"1\"}}"}}));
+  EXPECT_EQ(nlohmann::json::parse(events[0]),
+            (nlohmann::json{{"event", "funnel"}, {"json", "{\"rm_start\":{\"enter\":\"1\"}}"}}));
   EXPECT_EQ(nlohmann::json::parse(events[1])["event"], "session_numb");
   EXPECT_EQ(nlohmann::json::parse(events[2]), (nlohmann::json{{"event", "new_session"}}));
 }
@@ -157,8 +159,8 @@ TEST(StartUp, AndroidReportAfterTheSplashMakesTheInstancesAtTheReport) {
   s.g.h().post_async({{"id", "assets_copy"}});
   ASSERT_TRUE(s.run_to_first_screen());
   EXPECT_EQ(s.lines(), (std::vector<std::string>{"start: check_copy finall", "start: create objects",
-                                                 "start: goto next time out = 10", "start: create objects end",
-                                                 "start: goto next finall"}));
+                                                 "start: goto next time out = 10",
+                                                 "start: create objects end", "start: goto next finall"}));
   EXPECT_EQ(s.frame_of("start: create objects"), s.frame_of("start: check_copy finall"));
   EXPECT_EQ(lasting_in_order(s.g.world()), kLasting);
 }
@@ -196,7 +198,7 @@ TEST(StartUp, AndroidReportThatNeverComesTimesOut) {
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0], "start: check_copy time out, going on without the report");
   EXPECT_EQ(lines[1], "start: create objects");
-  EXPECT_EQ(s.frame_of(lines[0]), 89 + 300);  // five seconds after the splash's last frame
+  EXPECT_EQ(s.frame_of(lines[0]), 89 + 300);    // five seconds after the splash's last frame
   s.g.h().post_async({{"id", "assets_copy"}});  // too late: nothing is made twice
   s.step(30);
   EXPECT_EQ(s.g.world().count<mtPool>(), 1);

@@ -1,8 +1,9 @@
+#include "frame/stores.h"
+
 #include <gtest/gtest.h>
 
 #include "FrameHarness.h"
 #include "frame/set_prefs.h"
-#include "frame/stores.h"
 #include "runtime/storage/ProtectedStore.h"
 
 namespace frame::test {

@@ -194,8 +194,8 @@ TEST_F(Touch, WhileOffTheBackKeyGoesToEveryHandler) {
   g.h().press(0, 200, 200);
   g.h().back_key();
   // The key is not taken: every handler hears it as a key press, whatever it tracks.
-  EXPECT_EQ(journal,
-            (std::vector<std::string>{"tracking", "not_tracking", "tracking:platform", "not_tracking:platform"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"tracking", "not_tracking", "tracking:platform",
+                                               "not_tracking:platform"}));
   EXPECT_EQ(p.count, 0);
 }
 

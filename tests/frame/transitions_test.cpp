@@ -2,8 +2,8 @@
 
 #include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/image_cache.h"
 #include "frame/free_res.h"
+#include "frame/image_cache.h"
 #include "frame/mtPool.h"
 #include "frame/room_goto.h"
 #include "frame/swap_room.h"
@@ -145,8 +145,8 @@ TEST_F(Transitions, APressDuringTheTransitionReachesNobody) {
   EXPECT_EQ(journal, (std::vector<std::string>{"global:up_any@-1"}));
   journal.clear();
   g.h().tap(0, 300, 300);  // after it, touches work again
-  EXPECT_EQ(journal, (std::vector<std::string>{"global:down_any@0", "pad:down@0", "pad:up_inside@0", "pad:up_any@0",
-                                               "global:up_any@0", "global:up_any@0"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"global:down_any@0", "pad:down@0", "pad:up_inside@0",
+                                               "pad:up_any@0", "global:up_any@0", "global:up_any@0"}));
 }
 
 TEST_F(Transitions, ARoomThatDoesNotExistIsRefused) {

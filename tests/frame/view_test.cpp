@@ -88,7 +88,8 @@ TEST(Utilities, WrapAndOneOf) {
   EXPECT_EQ(wrap(13, 13), 13);
   EXPECT_TRUE(equals_to_oneof(14, 11, 14));
   EXPECT_FALSE(equals_to_oneof(12, 11, 14));
-  EXPECT_TRUE(equals_to_oneof(std::string("obj_sp_box"), std::string("obj_sp_barrel"), std::string("obj_sp_box")));
+  EXPECT_TRUE(
+      equals_to_oneof(std::string("obj_sp_box"), std::string("obj_sp_barrel"), std::string("obj_sp_box")));
   double tenth_sum = 0;
   for (int i = 0; i < 10; ++i) tenth_sum += 0.1;
   EXPECT_TRUE(equals_to_oneof(tenth_sum, 1.0));
