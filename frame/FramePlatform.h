@@ -33,7 +33,7 @@ struct TransitionDraw {
 // a machine without audio), and the frame carries on without it.
 struct FramePlatform {
   // --- images (sprite ids as the renderer numbers them) ---
-  std::function<int(const std::string& data_path)> load_image;  // -1 when the file fails
+  std::function<int(const std::string& data_path)> load_image;  // inside the data root; -1 when it fails
   std::function<void(int sprite)> free_image;
   std::function<bool(int sprite)> image_exists;
   std::function<std::optional<ImageInfo>(int sprite)> image_info;

@@ -19,9 +19,8 @@ bool image_alive(rt::World& world, int sprite) {
 int load_file(rt::World& world, std::string_view path) {
   auto& platform = world.state<FramePlatform>();
   // Paths can come from map files: they are read inside the data root only.
-  auto file = world.state<rt::StoragePaths>().data_file(path);
-  if (!file || !platform.load_image) return -1;
-  return platform.load_image(file->string());
+  if (!world.state<rt::StoragePaths>().data_file(path) || !platform.load_image) return -1;
+  return platform.load_image(std::string(path));
 }
 
 }  // namespace

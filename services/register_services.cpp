@@ -33,7 +33,7 @@ void register_services(rt::World& world) {
   links.send_event = send_event;
   links.spr_text = [](rt::World& w, int index) {
     auto& texts = w.state<ServicesState>().spr_text;
-    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index] : -1;
+    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index].id() : -1;
   };
 }
 

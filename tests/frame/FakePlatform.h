@@ -10,6 +10,7 @@
 
 #include "frame/FramePlatform.h"
 #include "runtime/core/World.h"
+#include "runtime/storage/StoragePaths.h"
 
 namespace frame::test {
 
@@ -89,10 +90,11 @@ struct FakePlatform {
   void install(rt::World& world) {
     images[4] = {"builtin:placeholder", box(64, 64), true};
     auto& p = world.state<FramePlatform>();
-    p.load_image = [this](const std::string& file) {
-      if (!std::filesystem::exists(file)) return -1;
+    p.load_image = [this, &world](const std::string& data_path) {
+      auto file = world.state<rt::StoragePaths>().data_file(data_path);
+      if (!file || !std::filesystem::exists(*file)) return -1;
       ++loads;
-      return add_image(std::filesystem::path(file).filename().string());
+      return add_image(file->filename().string());
     };
     p.free_image = [this](int id) {
       ++frees;

@@ -47,6 +47,18 @@ TEST_F(Buttons, APressShrinksToNinetyFivePercentAndBackThenClicksInTheNinthFrame
   EXPECT_EQ(b.clicks, 1);
 }
 
+TEST_F(Buttons, TwoFingersOnTwoButtonsPressOnlyTheOneInFront) {
+  auto& behind = button(200, 200);
+  auto& front = button(600, 200);
+  front.depth = -5;
+  g.h().press(0, 200, 200);
+  g.h().press(1, 600, 200);
+  g.h().step(10);
+  EXPECT_EQ(front.clicks, 1);
+  EXPECT_EQ(behind.clicks, 0);
+  EXPECT_EQ(g.platform.count_played(8), 1);
+}
+
 TEST_F(Buttons, WhileOneAnimatesNoOtherButtonTakesAPress) {
   auto& first = button(200, 200);
   auto& other = button(600, 200);
