@@ -70,7 +70,8 @@ void enlarge_window_on_wide_display(rt::World& world) {
 
 void add_frame_rooms(rt::World& world) {
   auto start_room = plain_room(room::start_room, "rm_start");
-  start_room.placed.push_back(place<start>(512, 287.5, 0));
+  // The splash stands on whole pixels, so its edges are drawn sharp.
+  start_room.placed.push_back(place<start>(512, 288, 0));
   start_room.creation = [](rt::World& w) {
     setup_view_start(w);
     enlarge_window_on_wide_display(w);

@@ -3,6 +3,8 @@
 # quits from the "exit" dialog on its own, before the script's last wait runs out.
 set -euo pipefail
 exe=$1 data=$2 script=$3
+here=$(cd "$(dirname "$0")" && pwd)
+export LSAN_OPTIONS="suppressions=$here/lsan_x11.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
