@@ -189,6 +189,12 @@ void connect_desktop(rt::World& world, rt::Renderer& r, FramePlatform& p) {
     dh = size.h;
   };
   p.disable_power_saving = [&r] { r.window().keep_awake(); };
+  p.debug_resource_report = [w, &r] {
+    auto& fs = w->state<FrameSurfaces>();
+    w->log().line("resources: " + std::to_string(w->instance_count()) + " instances, " +
+                  std::to_string(fs.surfaces.size()) + " screen copies, " + std::to_string(r.draw_calls()) +
+                  " draw calls so far");
+  };
 }
 
 }  // namespace
