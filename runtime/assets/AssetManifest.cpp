@@ -51,6 +51,15 @@ struct Reader {
     }
     return it->get<T>();
   }
+  std::optional<int> integer(const char* key) {
+    auto it = entry.find(key);
+    if (it == entry.end() || it->is_null()) return std::nullopt;
+    if (!it->is_number_integer()) {
+      fail(std::string("\"") + key + "\" is not a whole number");
+      return std::nullopt;
+    }
+    return it->get<int>();
+  }
   bool flag(const char* key) {
     auto it = entry.find(key);
     if (it == entry.end()) return false;
@@ -108,7 +117,7 @@ AssetManifest parse_asset_manifest(const json& doc) {
   }
   read_section(doc, "sprites", m.sprites, m.problems, [](Reader& r, SpriteEntry& s) {
     s.name = r.text("name", true);
-    s.number = r.number<int>("number");
+    s.number = r.integer("number");
     s.file = r.path("file", true);
     s.frames = std::max(1, r.number<int>("frames").value_or(1));
     s.xorig = r.number<double>("xorig");
@@ -126,7 +135,7 @@ AssetManifest parse_asset_manifest(const json& doc) {
   });
   read_section(doc, "sounds", m.sounds, m.problems, [](Reader& r, SoundEntry& s) {
     s.name = r.text("name", true);
-    s.number = r.number<int>("number");
+    s.number = r.integer("number");
     s.file = r.path("file", true);
   });
   read_section(doc, "fonts", m.fonts, m.problems, [](Reader& r, FontEntry& f) {
@@ -140,7 +149,7 @@ AssetManifest parse_asset_manifest(const json& doc) {
   });
   read_section(doc, "skeletons", m.skeletons, m.problems, [](Reader& r, SkeletonEntry& s) {
     s.name = r.text("name", true);
-    s.number = r.number<int>("number");
+    s.number = r.integer("number");
     s.file = r.path("file", true);
   });
   read_section(doc, "shaders", m.shaders, m.problems, [](Reader& r, ShaderEntry& s) {

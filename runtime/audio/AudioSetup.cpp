@@ -3,7 +3,6 @@
 #include "runtime/audio/SoundManifest.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
-#include "runtime/storage/Files.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace rt {
@@ -19,19 +18,8 @@ class AudioFrame : public Subsystem {
 
 void register_sounds(World& world, Audio& audio) {
   const StoragePaths& paths = world.state<StoragePaths>();
-  auto manifest_file = paths.data_file("assets.json");
-  auto text = manifest_file ? read_text_file(*manifest_file) : std::nullopt;
-  if (!text) {
-    world.log().line("audio: no assets.json, no sounds");
-    return;
-  }
-  auto manifest = nlohmann::json::parse(*text, nullptr, false);
-  if (manifest.is_discarded()) {
-    world.log().line("audio: assets.json is not valid JSON, no sounds");
-    return;
-  }
   std::vector<std::string> problems;
-  for (const SoundAsset& asset : read_sound_manifest(manifest, &problems)) {
+  for (const SoundAsset& asset : assign_sound_ids(asset_manifest(world).sounds, &problems)) {
     auto file = paths.data_file(asset.file);
     if (!file) {
       problems.push_back("sound file outside the data folder: " + asset.file);

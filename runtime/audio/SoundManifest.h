@@ -1,8 +1,8 @@
 #pragma once
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "runtime/assets/AssetManifest.h"
 #include "runtime/audio/SoundTypes.h"
 
 namespace rt {
@@ -13,10 +13,9 @@ struct SoundAsset {
   std::string file;  // relative to the data root
 };
 
-// The "sounds" entries of the asset manifest. Numbered sounds keep their numbers; named-only
-// sounds get the ids after the largest number, in manifest order. An entry without a usable
-// file, or whose number is taken or out of range, is left out and named in problems.
-std::vector<SoundAsset> read_sound_manifest(const nlohmann::json& manifest,
-                                            std::vector<std::string>* problems);
+// Sound ids for the asset list's sounds. Numbered sounds keep their numbers; named-only
+// sounds get the ids after the largest number, in list order. A number beyond the range kept
+// for numbered sounds is left out and named in problems.
+std::vector<SoundAsset> assign_sound_ids(const std::vector<SoundEntry>& sounds, std::vector<std::string>* problems);
 
 }  // namespace rt

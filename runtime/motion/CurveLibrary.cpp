@@ -1,5 +1,6 @@
 #include "runtime/motion/CurveLibrary.h"
 
+#include "runtime/assets/AssetManifest.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/StoragePaths.h"
@@ -19,13 +20,7 @@ std::optional<nlohmann::json> read_json(World& world, std::string_view relative)
 
 void read_manifest(World& world, CurveLibrary& library) {
   library.manifest_read = true;
-  auto manifest = read_json(world, "assets.json");
-  if (!manifest || !manifest->is_object() || !manifest->contains("curves")) return;
-  for (const auto& entry : (*manifest)["curves"]) {
-    if (entry.is_object() && entry.value("name", nlohmann::json()).is_string() &&
-        entry.value("file", nlohmann::json()).is_string())
-      library.files[entry["name"].get<std::string>()] = entry["file"].get<std::string>();
-  }
+  for (const CurveEntry& entry : asset_manifest(world).curves) library.files[entry.name] = entry.file;
 }
 
 Curve load(World& world, const CurveLibrary& library, std::string_view name) {

@@ -75,7 +75,9 @@ TEST(BuiltAssets, EverySoundDecodes) {
   for (const auto& s : inv().sounds) {
     const double seconds = decode_ogg(kData / s.file);
     EXPECT_GT(seconds, 0.02) << s.file << " is missing, empty or does not decode";
-    if (s.number == 12) EXPECT_GE(seconds, 30) << "the background music loop is shorter than 30 s";
+    if (s.number == 12) {
+      EXPECT_GE(seconds, 30) << "the background music loop is shorter than 30 s";
+    }
     if (s.file.rfind("sound/", 0) == 0) languages.insert(fs::path(s.file).parent_path().filename().string());
   }
   for (const char* lang : {"de", "en", "es", "fr", "it", "ru", "ar"}) EXPECT_TRUE(languages.count(lang)) << "no voice pack " << lang;

@@ -29,7 +29,7 @@ class AudioWorld : public ::testing::Test {
         {"number": 3, "name": "snd_hum", "file": "sounds/fx/hum.ogg"},
         {"number": 5, "name": "snd_broken", "file": "sounds/fx/broken.ogg"},
         {"name": "snd_named", "file": "sounds/fx/beep.ogg"},
-        {"number": 7, "file": "../outside.ogg"}]})");
+        {"number": 7, "name": "snd_outside", "file": "../outside.ogg"}]})");
     harness = std::make_unique<Harness>(HarnessOptions{.data_root = data.path()});
     RoomDef room;
     room.id = 0;

@@ -9,10 +9,10 @@ TEST_F(AudioWorld, PlaysManifestSoundsByNumberAndNameAndSkipsBadOnes) {
   EXPECT_FALSE(sound->silent());
   EXPECT_EQ(sound->find_sound("snd_beep"), 0);
   const SoundId named = sound->find_sound("snd_named");
-  EXPECT_EQ(named, 8) << "named-only sounds follow the largest number, even one left out";
+  EXPECT_EQ(named, 6) << "named-only sounds follow the largest number kept";
   EXPECT_NE(sound->play(0), kNoVoice);
   EXPECT_NE(sound->play(named), kNoVoice);
-  EXPECT_TRUE(world().log().contains("audio: sound file outside the data folder: ../outside.ogg"));
+  EXPECT_TRUE(world().log().contains("leaves the data folder: ../outside.ogg"));
 
   world().log().clear();
   EXPECT_EQ(sound->play(5), kNoVoice);
