@@ -125,7 +125,11 @@ std::string panel(Ctx& c) {
   const Rgb col = color(c.s("color", "cream"));
   const double sw = std::max(4.0, c.stroke() * 0.6), m = sw;
   if (c.art.value("flat", false)) return rect(m, m, c.w - 2 * m, c.h - 2 * m, 20, col.hex(), sw * 0.7);
-  const std::string inner = c.s("color") == "cream" ? "#fffaf0" : col.mix({255, 255, 255}, 0.82).hex();
+  // Dialog frames carry white text, so their inside is a deep shade of the frame's colour.
+  const bool deep = c.s("inner") == "deep";
+  const std::string inner = deep                     ? col.mix({30, 40, 90}, 0.45).hex()
+                            : c.s("color") == "cream" ? "#fffaf0"
+                                                      : col.mix({255, 255, 255}, 0.82).hex();
   std::string s = rect(m, m + 6, c.w - 2 * m, c.h - 2 * m - 6, 34, col.dark(), sw);
   s += rect(m, m, c.w - 2 * m, c.h - 2 * m - 8, 34, col.hex(), sw);
   s += rect(m + 18, m + 18, c.w - 2 * m - 36, c.h - 2 * m - 44, 22, inner, sw * 0.6);
