@@ -21,8 +21,11 @@ std::filesystem::path find_data_root(const std::string& given, const char* argv0
   std::error_code ec;
   auto exe = std::filesystem::canonical("/proc/self/exe", ec);
   if (ec) exe = std::filesystem::absolute(argv0, ec);
-  for (auto dir : {exe.parent_path() / "data", exe.parent_path().parent_path() / "share" / "hillhop"})
-    if (std::filesystem::is_directory(dir, ec)) return dir;
+  // Installed beside the executable or under share/, or run from the build tree (build/app/hillhop
+  // with build/data).
+  const auto bin = exe.parent_path();
+  for (auto dir : {bin / "data", bin.parent_path() / "share" / "hillhop", bin.parent_path() / "data"})
+    if (std::filesystem::is_regular_file(dir / "assets.json", ec)) return dir;
   return exe.parent_path() / "data";
 }
 
