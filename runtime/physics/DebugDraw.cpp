@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "runtime/gfx/Renderer.h"
 #include "runtime/physics/Body.h"
 
 namespace rt {
@@ -66,6 +67,17 @@ void debug_draw_shapes(const Instance& instance, std::uint32_t rgb, const DebugL
         break;
     }
   }
+}
+
+void debug_draw_shapes(const Instance& instance, std::uint32_t rgb) {
+  Renderer* r = Renderer::of(instance.world());
+  if (!r) return;
+  const std::uint32_t before = r->colour();
+  debug_draw_shapes(instance, rgb, [r](PhysicsVec from, PhysicsVec to, std::uint32_t colour) {
+    r->set_colour(colour);
+    r->draw_line(from.x, from.y, to.x, to.y);
+  });
+  r->set_colour(before);
 }
 
 }  // namespace rt

@@ -13,5 +13,8 @@ using DebugLineSink = std::function<void(PhysicsVec from, PhysicsVec to, std::ui
 // Outlines every shape bound to the instance (circles with a spoke that shows their turn).
 // Nothing for an instance without a body.
 void debug_draw_shapes(const Instance& instance, std::uint32_t rgb, const DebugLineSink& line);
+// The same outline drawn with the world's renderer, in room coordinates; the drawing colour is
+// restored afterwards.
+void debug_draw_shapes(const Instance& instance, std::uint32_t rgb);
 
 }  // namespace rt
