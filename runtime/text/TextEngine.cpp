@@ -38,9 +38,9 @@ TTF_Font* TextEngine::font_for(const FontFile& file, int size, bool bold) {
   return f;
 }
 
-TTF_Font* TextEngine::primary(const FontSpec& spec) {
-  const FontFile* file = finder_.find(spec.families, language_for_script("Latn", spec.lang), spec.bold, U"A");
-  return file ? font_for(*file, spec.size, spec.bold) : nullptr;
+TTF_Font* TextEngine::primary(const FontSpec& face) {
+  const FontFile* file = finder_.find(face.families, language_for_script("Latn", face.lang), face.bold, U"A");
+  return file ? font_for(*file, face.size, face.bold) : nullptr;
 }
 
 namespace {
@@ -80,19 +80,19 @@ bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 }  // namespace
 
 TextEngine::Line TextEngine::set_line(const Paragraph& p, std::size_t begin, std::size_t end,
-                                      const FontSpec& spec) {
+                                      const FontSpec& face) {
   Line line;
-  if (TTF_Font* base = primary(spec)) {
+  if (TTF_Font* base = primary(face)) {
     line.ascent = TTF_FontAscent(base);
     line.descent = -TTF_FontDescent(base);
   }
   for (const Run& run : visual_runs(p, begin, end)) {
     std::u32string chars = p.text.substr(run.begin, run.end - run.begin);
-    const std::string lang = language_for_script(run.script, spec.lang);
+    const std::string lang = language_for_script(run.script, face.lang);
     const FontFile* file =
-        finder_.find(families_for(spec.families, run.script, lang), lang, spec.bold, chars);
+        finder_.find(families_for(face.families, run.script, lang), lang, face.bold, chars);
     if (!file) continue;
-    TTF_Font* font = font_for(*file, spec.size, spec.bold);
+    TTF_Font* font = font_for(*file, face.size, face.bold);
     if (!font) continue;
     used_[run.script] = file->path;
     Piece piece{u32_to_utf8(chars), font, run.script, run.rtl, 0};
@@ -108,12 +108,12 @@ TextEngine::Line TextEngine::set_line(const Paragraph& p, std::size_t begin, std
   return line;
 }
 
-int TextEngine::line_width(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& spec) {
+int TextEngine::line_width(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& face) {
   while (end > begin && is_space(p.text[end - 1])) --end;  // spaces at a wrapped end take no room
-  return set_line(p, begin, end, spec).width;
+  return set_line(p, begin, end, face).width;
 }
 
-std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const FontSpec& spec,
+std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const FontSpec& face,
                                                   int wrap_width) {
   std::vector<Line> lines;
   std::size_t from = 0;
@@ -125,14 +125,14 @@ std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const F
     Paragraph p = Paragraph::analyse(utf8_to_u32(part));
     const std::size_t n = p.text.size();
     std::size_t start = 0;
-    if (n == 0) lines.push_back(set_line(p, 0, 0, spec));
+    if (n == 0) lines.push_back(set_line(p, 0, 0, face));
     while (start < n) {
       std::size_t end = n;
-      if (wrap_width > 0 && line_width(p, start, n, spec) > wrap_width) {
+      if (wrap_width > 0 && line_width(p, start, n, face) > wrap_width) {
         std::size_t fits = 0;
         for (std::size_t i = start; i < n; ++i) {
           if (!p.break_after(i)) continue;
-          if (line_width(p, start, i + 1, spec) > wrap_width) break;
+          if (line_width(p, start, i + 1, face) > wrap_width) break;
           fits = i + 1;
         }
         if (fits == 0) {
@@ -141,7 +141,7 @@ std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const F
           while (fits < n && p.joins_previous(fits)) ++fits;
           for (std::size_t e = fits + 1; e <= n; ++e) {
             if (e < n && p.joins_previous(e)) continue;
-            if (line_width(p, start, e, spec) > wrap_width) break;
+            if (line_width(p, start, e, face) > wrap_width) break;
             fits = e;
           }
         }
@@ -150,7 +150,7 @@ std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const F
       std::size_t trimmed = end;
       if (end < n)
         while (trimmed > start && is_space(p.text[trimmed - 1])) --trimmed;
-      lines.push_back(set_line(p, start, trimmed, spec));
+      lines.push_back(set_line(p, start, trimmed, face));
       start = end;
       while (start < n && is_space(p.text[start])) ++start;
     }
@@ -160,17 +160,17 @@ std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const F
   return lines;
 }
 
-TextSize TextEngine::measure(std::string_view text, const FontSpec& spec, int wrap_width) {
+TextSize TextEngine::measure(std::string_view text, const FontSpec& face, int wrap_width) {
   TextSize size;
-  for (const Line& l : lay_out(text, spec, wrap_width)) {
+  for (const Line& l : lay_out(text, face, wrap_width)) {
     size.w = std::max(size.w, l.width);
     size.h += l.ascent + l.descent;
   }
   return size;
 }
 
-Image TextEngine::render(std::string_view text, const FontSpec& spec, int wrap_width, HAlign align) {
-  std::vector<Line> lines = lay_out(text, spec, wrap_width);
+Image TextEngine::render(std::string_view text, const FontSpec& face, int wrap_width, HAlign align) {
+  std::vector<Line> lines = lay_out(text, face, wrap_width);
   TextSize size;
   for (const Line& l : lines) {
     size.w = std::max(size.w, l.width);

@@ -45,9 +45,9 @@ class TextEngine {
 
   bool ok() const { return ttf_ && finder_.ok(); }
   // wrap_width <= 0: lines break only at '\n'.
-  TextSize measure(std::string_view text, const FontSpec& spec, int wrap_width = 0);
+  TextSize measure(std::string_view text, const FontSpec& face, int wrap_width = 0);
   // White text on transparent, lines aligned to each other by align.
-  Image render(std::string_view text, const FontSpec& spec, int wrap_width = 0, HAlign align = HAlign::left);
+  Image render(std::string_view text, const FontSpec& face, int wrap_width = 0, HAlign align = HAlign::left);
   // The files that served each script so far ("Arab" -> ".../NotoSansArabic-Regular.ttf").
   const std::map<std::string, std::string>& fonts_used() const { return used_; }
 
@@ -55,10 +55,10 @@ class TextEngine {
   struct Piece;  // one shaped run of a line
   struct Line;
   TTF_Font* font_for(const FontFile& file, int size, bool bold);
-  TTF_Font* primary(const FontSpec& spec);
-  std::vector<Line> lay_out(std::string_view text, const FontSpec& spec, int wrap_width);
-  Line set_line(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& spec);
-  int line_width(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& spec);
+  TTF_Font* primary(const FontSpec& face);
+  std::vector<Line> lay_out(std::string_view text, const FontSpec& face, int wrap_width);
+  Line set_line(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& face);
+  int line_width(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& face);
 
   bool ttf_ = false;
   FontFinder finder_;

@@ -34,14 +34,14 @@ TextRenderer::TextRenderer(World& world, Renderer& renderer) : world_(world), re
 
 TextRenderer::~TextRenderer() = default;
 
-int TextRenderer::add_font(const std::string& name, FontSpec spec) {
-  if (spec.families.empty()) spec.families = FontSpec{}.families;
+int TextRenderer::add_font(const std::string& name, FontSpec face) {
+  if (face.families.empty()) face.families = FontSpec{}.families;
   int existing = find_font(name);
   if (existing >= 0) {
-    fonts_[existing].second = std::move(spec);
+    fonts_[existing].second = std::move(face);
     return existing;
   }
-  fonts_.emplace_back(name, std::move(spec));
+  fonts_.emplace_back(name, std::move(face));
   return static_cast<int>(fonts_.size()) - 1;
 }
 
@@ -56,11 +56,11 @@ const FontSpec& TextRenderer::font_spec(int font) const {
 }
 
 FontSpec TextRenderer::spec_for(int font, int size, bool bold) const {
-  FontSpec spec = font_spec(font);
-  if (size > 0) spec.size = size;
-  spec.bold = spec.bold || bold;
-  spec.lang = lang_;
-  return spec;
+  FontSpec face = font_spec(font);
+  if (size > 0) face.size = size;
+  face.bold = face.bold || bold;
+  face.lang = lang_;
+  return face;
 }
 
 const TextRenderer::Cached* TextRenderer::cached(std::string_view text, int wrap_width) {

@@ -26,7 +26,7 @@ class TextRenderer : public Subsystem {
   static TextRenderer* of(World& world);
 
   // --- fonts (font 0 is the built-in default) ---
-  int add_font(const std::string& name, FontSpec spec);
+  int add_font(const std::string& name, FontSpec face);
   int find_font(const std::string& name) const;  // -1 when there is none
   const FontSpec& font_spec(int font) const;
   void set_font(int font) { font_ = font >= 0 && font < static_cast<int>(fonts_.size()) ? font : 0; }

@@ -90,12 +90,12 @@ TEST_F(TextTest, TheOwnNamesOfAllLanguagesRenderInTheirScripts) {
 }
 
 TEST_F(TextTest, ArabicJoinsAndHebrewRunsRightToLeft) {
-  FontSpec spec{{"Noto Sans"}, 40, false, ""};
+  FontSpec face{{"Noto Sans"}, 40, false, ""};
   TextEngine& e = text->engine();
   // Joined letters take their narrow connected forms.
-  EXPECT_LT(e.measure("ببب", spec).w, 3 * e.measure("ب", spec).w * 0.8);
+  EXPECT_LT(e.measure("ببب", face).w, 3 * e.measure("ب", face).w * 0.8);
   // The first letter of a Hebrew word stands at its right end.
-  Image pair = e.render("אב", spec), alef = e.render("א", spec);
+  Image pair = e.render("אב", face), alef = e.render("א", face);
   int best = 0;
   long best_diff = std::numeric_limits<long>::max();
   for (int off = 0; off + alef.width <= pair.width; ++off) {
