@@ -174,6 +174,9 @@ class TreeChecker {
     }
     if (collides && points.value_or(0) < 2)
       return where + ": the ground collides along its roads but this road has fewer than 2 \"points\"";
+    // A closed chain needs a third point to enclose anything; the physics would refuse it.
+    if (collides && map_flag(r, "closed") && *points < 3)
+      return where + ": the ground collides along its roads but this closed road has fewer than 3 \"points\"";
     if (auto it = r.find("detail_points"); it != r.end() && !pair_points(*it))
       return where + ": \"detail_points\" is not a list of [x, y] numbers";
     return std::nullopt;

@@ -228,6 +228,10 @@ TEST(MapFile, BrokenFilesAreRefusedWithTheirFault) {
        [](SmallMap& m) { m.root["grounds"][0]["_roads"][0].erase("points"); },
        {},
        "_roads[0]: the ground collides"},
+      {"closed road collision with two points",
+       [](SmallMap& m) { m.root["grounds"][0]["_roads"][0]["closed"] = 1; },
+       {},
+       "_roads[0]: the ground collides along its roads but this closed road has fewer than 3"},
       {"road point shape",
        [](SmallMap& m) {
          m.root["grounds"][0]["_roads"][0]["points"] = {{0}, {1, 1}};
