@@ -3,6 +3,7 @@
 #include "frame/connect_runtime.h"
 #include "frame/rooms.h"
 #include "localisation/get_lang.h"
+#include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Display.h"
@@ -35,6 +36,7 @@ bool boot(rt::World& world) {
   frame::connect_runtime(world);
   world.set_fps(60);
   register_game(world);
+  sdk::AssetCopy_start(world);
   world.start_in(frame::room::start_room);
   return true;
 }
