@@ -35,8 +35,10 @@ bool Buffer::copy_to(std::uint64_t offset, std::uint64_t length, Buffer& dst, st
   auto r = range(offset, length);
   if (!r) return false;
   if (dst_offset > (1ull << 40)) return false;
+  // Taken out first: dst may be this buffer, which growing moves and copying may overlap.
+  std::vector<std::uint8_t> part(r->begin(), r->end());
   if (dst.bytes_.size() < dst_offset + length) dst.bytes_.resize(dst_offset + length);
-  std::copy(r->begin(), r->end(), dst.bytes_.begin() + static_cast<std::ptrdiff_t>(dst_offset));
+  std::copy(part.begin(), part.end(), dst.bytes_.begin() + static_cast<std::ptrdiff_t>(dst_offset));
   return true;
 }
 

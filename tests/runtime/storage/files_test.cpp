@@ -80,6 +80,12 @@ TEST(Buffer, ReadsAreBoundsChecked) {
   EXPECT_EQ(dst.size(), 6u);
   EXPECT_EQ(dst.read_text(4, 2), "hi");
   EXPECT_FALSE(b.copy_to(9, 5, dst, 0));
+  // Within one buffer: growing it past its end, and onto a part of itself.
+  Buffer self(std::vector<std::uint8_t>{'a', 'b', 'c', 'd'});
+  EXPECT_TRUE(self.copy_to(0, 4, self, 4096));
+  EXPECT_EQ(self.read_text(4096, 4), "abcd");
+  EXPECT_TRUE(self.copy_to(0, 3, self, 1));
+  EXPECT_EQ(self.read_text(0, 4), "aabc");
   TempDir dir;
   EXPECT_FALSE(Buffer::load(dir.path() / "missing.bin"));
 }
