@@ -1,5 +1,7 @@
 #include "runtime/assets/AssetManifest.h"
 
+#include <climits>
+#include <type_traits>
 #include <set>
 
 #include "runtime/core/World.h"
@@ -11,6 +13,17 @@ namespace rt {
 namespace {
 
 using json = nlohmann::json;
+
+// The game's own asset numbers are small; a larger one is a slip that would make the sprite
+// table that large.
+constexpr int kLargestNumber = 65535;
+
+// Whether a number can be held as an int without wrapping (or undefined conversion).
+bool fits_int(const json& v) {
+  if (v.is_number_unsigned()) return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT_MAX);
+  if (v.is_number_integer()) return v.get<std::int64_t>() >= INT_MIN && v.get<std::int64_t>() <= INT_MAX;
+  return v.is_number_float() && v.get<double>() >= INT_MIN && v.get<double>() <= INT_MAX;
+}
 
 struct Reader {
   const json& entry;
@@ -49,6 +62,10 @@ struct Reader {
       fail(std::string("\"") + key + "\" is not a number");
       return std::nullopt;
     }
+    if (std::is_integral_v<T> && !fits_int(*it)) {
+      fail(std::string("\"") + key + "\" is out of range");
+      return std::nullopt;
+    }
     return it->get<T>();
   }
   std::optional<int> integer(const char* key) {
@@ -56,6 +73,10 @@ struct Reader {
     if (it == entry.end() || it->is_null()) return std::nullopt;
     if (!it->is_number_integer()) {
       fail(std::string("\"") + key + "\" is not a whole number");
+      return std::nullopt;
+    }
+    if (!fits_int(*it)) {
+      fail(std::string("\"") + key + "\" is out of range");
       return std::nullopt;
     }
     return it->get<int>();
@@ -98,12 +119,14 @@ void drop_taken_numbers(std::vector<T>& items, const char* section, std::vector<
   std::set<int> taken;
   std::erase_if(items, [&](const T& item) {
     if (!item.number) return false;
-    if (*item.number < 0 || !taken.insert(*item.number).second) {
+    const char* fault = *item.number < 0                 ? "is negative"
+                        : *item.number > kLargestNumber ? "is too large"
+                        : !taken.insert(*item.number).second ? "is already taken"
+                                                             : nullptr;
+    if (fault)
       problems.push_back(std::string(section) + " \"" + item.name + "\": number " +
-                         std::to_string(*item.number) + " is negative or already taken");
-      return true;
-    }
-    return false;
+                         std::to_string(*item.number) + " " + fault);
+    return fault != nullptr;
   });
 }
 
@@ -126,7 +149,7 @@ AssetManifest parse_asset_manifest(const json& doc) {
     auto b = r.entry.find("bbox");
     if (b != r.entry.end() && !b->is_null()) {
       if (b->is_array() && b->size() == 4 &&
-          std::all_of(b->begin(), b->end(), [](const json& v) { return v.is_number(); }))
+          std::all_of(b->begin(), b->end(), fits_int))
         s.bbox = std::array<int, 4>{(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(),
                                     (*b)[3].get<int>()};
       else
@@ -163,6 +186,7 @@ AssetManifest parse_asset_manifest(const json& doc) {
   });
   drop_taken_numbers(m.sprites, "sprites", m.problems);
   drop_taken_numbers(m.sounds, "sounds", m.problems);
+  drop_taken_numbers(m.skeletons, "skeletons", m.problems);
   return m;
 }
 

@@ -35,7 +35,8 @@ bool Sprite::opaque_at(int f, int px, int py) const {
 
 Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames, TextureAtlas* atlas) {
   Sprite s;
-  s.frames = std::max(1, frames);
+  // A frame is at least one pixel wide, however many frames the list claims.
+  s.frames = std::clamp(frames, 1, std::max(1, image.width));
   s.width = std::max(1, image.width / s.frames);
   s.height = std::max(1, image.height);
   s.xorig = s.width / 2.0;
@@ -121,6 +122,7 @@ void SpriteTable::decode(Sprite& s) {
     image = Image(1, 1);
   }
   Sprite made = make_sprite(context_, *image, s.frames, atlas_);
+  s.frames = made.frames;
   s.width = made.width;
   s.height = made.height;
   s.texture = std::move(made.texture);

@@ -52,6 +52,10 @@ TEST(AssetManifest, BadEntriesAreDroppedOneByOneAndNamed) {
       {R"([{"name": "a", "number": 3, "file": "a.png"}, {"name": "b", "number": 3, "file": "b.png"}])", 1,
        "already taken"},
       {R"([{"name": "a", "number": -1, "file": "a.png"}])", 0, "negative"},
+      {R"([{"name": "a", "number": 70000, "file": "a.png"}])", 0, "too large"},
+      {R"([{"name": "a", "number": 4294967422, "file": "a.png"}])", 0, "\"number\" is out of range"},
+      {R"([{"name": "a", "file": "a.png", "frames": 1e30}])", 0, "\"frames\" is out of range"},
+      {R"([{"name": "a", "file": "a.png", "bbox": [0, 0, 1e30, 4]}])", 0, "\"bbox\""},
       {R"([7, {"name": "b", "file": "b.png"}])", 1, "not a record"},
       {R"({"name": "a"})", 0, "not a list"},
   };
@@ -66,6 +70,14 @@ TEST(AssetManifest, BadEntriesAreDroppedOneByOneAndNamed) {
     }
   }
   EXPECT_FALSE(parse_asset_manifest(json::array()).problems.empty());
+
+  // Skeletons share the sprites' numbers, with the same limits.
+  auto m = parse_asset_manifest(json::parse(R"({"skeletons": [
+    {"name": "a", "number": 75, "file": "a.json"}, {"name": "b", "number": 75, "file": "b.json"},
+    {"name": "c", "number": 2000000000, "file": "c.json"}]})"));
+  ASSERT_EQ(m.skeletons.size(), 1u);
+  EXPECT_EQ(m.skeletons[0].name, "a");
+  EXPECT_EQ(m.problems.size(), 2u);
 }
 
 }  // namespace

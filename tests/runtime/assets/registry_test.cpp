@@ -23,7 +23,8 @@ TEST(AssetRegistry, SpritesByNumberAndNameShadersAndThePlaceholder) {
   ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
     "sprites": [{"name": "spr_coin", "number": 126, "file": "sprites/coin.png", "frames": 2},
                 {"name": "spr_named", "file": "sprites/coin.png", "xorig": 0, "yorig": 0, "bbox": [0, 0, 3, 3]},
-                {"name": "spr_lost", "number": 9, "file": "sprites/missing.png"}],
+                {"name": "spr_lost", "number": 9, "file": "sprites/missing.png"},
+                {"name": "spr_sliced", "file": "sprites/coin.png", "frames": 1000000}],
     "shaders": [{"name": "shd_flat", "fragment": "shaders/flat.frag"}]
   })"));
   HarnessOptions o;
@@ -43,6 +44,11 @@ TEST(AssetRegistry, SpritesByNumberAndNameShadersAndThePlaceholder) {
   EXPECT_EQ(r.sprite(named)->xorig, 0);
   EXPECT_EQ(r.sprite(named)->bbox.right, 3);
   EXPECT_EQ(sprite_named(h.world(), "nothing"), -1);
+  // More frames than the picture has pixels across: a frame is never narrower than one pixel.
+  const Sprite* sliced = r.sprite(sprite_named(h.world(), "spr_sliced"));
+  ASSERT_NE(sliced, nullptr);
+  EXPECT_EQ(sliced->frames, 40);
+  EXPECT_EQ(sliced->width, 1);
 
   // Sprite 4 exists without being listed; a listed picture that cannot be read shows it.
   ASSERT_NE(r.sprite(kPlaceholderSprite), nullptr);
