@@ -1,8 +1,8 @@
 #include "runtime/assets/AssetManifest.h"
 
 #include <climits>
-#include <type_traits>
 #include <set>
+#include <type_traits>
 
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
@@ -119,8 +119,8 @@ void drop_taken_numbers(std::vector<T>& items, const char* section, std::vector<
   std::set<int> taken;
   std::erase_if(items, [&](const T& item) {
     if (!item.number) return false;
-    const char* fault = *item.number < 0                 ? "is negative"
-                        : *item.number > kLargestNumber ? "is too large"
+    const char* fault = *item.number < 0                     ? "is negative"
+                        : *item.number > kLargestNumber      ? "is too large"
                         : !taken.insert(*item.number).second ? "is already taken"
                                                              : nullptr;
     if (fault)
@@ -148,8 +148,7 @@ AssetManifest parse_asset_manifest(const json& doc) {
     s.precise = r.flag("precise");
     auto b = r.entry.find("bbox");
     if (b != r.entry.end() && !b->is_null()) {
-      if (b->is_array() && b->size() == 4 &&
-          std::all_of(b->begin(), b->end(), fits_int))
+      if (b->is_array() && b->size() == 4 && std::all_of(b->begin(), b->end(), fits_int))
         s.bbox = std::array<int, 4>{(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(),
                                     (*b)[3].get<int>()};
       else

@@ -63,7 +63,8 @@ void SdlInput::handle(const SDL_Event& e) {
       auto g = renderer_.gui_of_window(e.button.x, e.button.y);
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (e.button.button == SDL_BUTTON_LEFT) {
-        if (down && finger_held_[0]) break;  // a finger holds device 0
+        // A finger holds device 0, or the button goes up from a press that was not ours.
+        if (down ? finger_held_[0] : !mouse_down_) break;
         mouse_down_ = down;
         down ? in.touch_press(0, g[0], g[1]) : in.touch_release(0, g[0], g[1]);
       } else if (e.button.button == SDL_BUTTON_RIGHT) {

@@ -107,6 +107,23 @@ TEST_F(SdlInputTest, FingersFillDevicesZeroToThreeAndAFifthIsIgnored) {
   EXPECT_TRUE(device(1).down);
 }
 
+TEST_F(SdlInputTest, TheMouseButtonNeverEndsAFingersTouch) {
+  push_finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f);
+  harness.step();
+  ASSERT_TRUE(device(0).down);
+  // A click while the finger holds device 0 (its press is ignored), and a release of a press
+  // that began outside the window.
+  push_mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 138 + 10, 10);
+  push_mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 138 + 10, 10);
+  push_mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 138 + 20, 20);
+  harness.step();
+  EXPECT_TRUE(device(0).down);
+  EXPECT_NEAR(device(0).gui_x, 512, 0.01);
+  push_finger(SDL_FINGERUP, 5, 0.5f, 0.5f);
+  harness.step();
+  EXPECT_FALSE(device(0).down);
+}
+
 TEST_F(SdlInputTest, KeysRightButtonAndQuit) {
   const std::pair<SDL_Keycode, int> keys[] = {
       {SDLK_BACKSPACE, key::back},
