@@ -90,9 +90,13 @@ std::optional<long long> prompt_integer(World& world, const std::string& caption
   bool first = true;
   SDL_StartTextInput();
   std::optional<std::optional<long long>> answer;
+  // Keys and buttons held when the prompt opened come up while it reads the events; the game
+  // gets those releases back afterwards, or it would go on seeing them held.
+  std::vector<SDL_Event> releases;
   while (!answer) {
     SDL_Event e;
     while (SDL_PollEvent(&e) && !answer) {
+      if (e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) releases.push_back(e);
       if (e.type == SDL_QUIT) {
         world.end_game();
         answer = std::optional<long long>();
@@ -135,6 +139,7 @@ std::optional<long long> prompt_integer(World& world, const std::string& caption
   SDL_StopTextInput();
   // The keys and clicks of the prompt are not the game's.
   world.input().end_frame();
+  for (SDL_Event& e : releases) SDL_PushEvent(&e);
   return *answer;
 }
 

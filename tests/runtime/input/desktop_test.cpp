@@ -1,7 +1,9 @@
 #include "runtime/input/Desktop.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/harness/Harness.h"
@@ -41,6 +43,41 @@ TEST(Desktop, MessagesShowForAWhilePromptsTakeScriptedAnswersAndOnlyWebAddresses
   EXPECT_FALSE(open_url(w, "file:///etc/passwd"));
   EXPECT_FALSE(open_url(w, "--help"));
   EXPECT_EQ(w.state<DesktopState>().opened_urls, std::vector<std::string>{"https://example.org/hillhop"});
+}
+
+// The prompt's own loop reads the events while it is up; the key and the button that opened it
+// come up meanwhile, and the game must see them up afterwards.
+TEST(Desktop, WhatComesUpDuringAPromptIsUpAfterIt) {
+  HarnessOptions o;
+  o.graphics = true;
+  Harness h(o);
+  RoomDef room;
+  room.id = 1;
+  h.world().add_room(room);
+  h.world().start_in(1);
+  World& w = h.world();
+  w.state<Launch>().headless = false;  // a real prompt, on the offscreen window
+  auto push = [](Uint32 type, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_KEYDOWN || type == SDL_KEYUP) e.key.keysym.sym = key;
+    e.button.button = SDL_BUTTON_LEFT;  // for the mouse events
+    SDL_PushEvent(&e);
+  };
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+  push(SDL_KEYDOWN, SDLK_m);
+  push(SDL_MOUSEBUTTONDOWN, 0);
+  h.step();
+  ASSERT_TRUE(w.input().key_down('M'));
+  ASSERT_TRUE(w.input().device(0).down);
+
+  push(SDL_KEYUP, SDLK_m);
+  push(SDL_MOUSEBUTTONUP, 0);
+  push(SDL_KEYDOWN, SDLK_ESCAPE);
+  EXPECT_EQ(prompt_integer(w, "Set money", 10), std::nullopt);
+  h.step();
+  EXPECT_FALSE(w.input().key_down('M'));
+  EXPECT_FALSE(w.input().device(0).down);
 }
 
 }  // namespace
