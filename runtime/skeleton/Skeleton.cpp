@@ -142,8 +142,10 @@ void SkeletonSprite::animate(Instance& inst) {
   if (!anim || step == 0) return;
   const double before = st.time;
   st.time += step;
+  // A loop that ends within this step has started again: its first keys are passed too.
+  const double into_next_loop = anim->loop && anim->length > 0 ? st.time - anim->length : -1;
   for (const auto& [t, name] : anim->events)
-    if (t > before && t <= st.time) st.events.push_back(name);
+    if ((t > before && t <= st.time) || (t >= 0 && t <= into_next_loop)) st.events.push_back(name);
   bool end = false;
   if (anim->length > 0 && st.time >= anim->length) {
     if (anim->loop) {

@@ -76,6 +76,23 @@ TEST(SkeletonFile, KeysInterpolateAndChildBonesFollowTheirParents) {
   EXPECT_NEAR(pose[1][5], -40, 1e-9);
 }
 
+TEST(SkeletonFile, EventsFireOnceEveryLoopAlsoWhenAStepCrossesTheLoopsEnd) {
+  std::string error;
+  World world;
+  SkeletonSprite spin(world, *parse_skeleton(R"({"fps": 60, "bones": [{"name": "root"}],
+    "animations": {"spin": {"length": 60, "events": [{"t": 2, "name": "early"}, {"t": 59, "name": "late"}]}}})",
+                                             error));
+  auto& inst = world.create<Instance>(0, 0);
+  inst.sprite_index = 0;
+  inst.image_speed = 7;  // 60 steps of 7 frames are 7 whole loops, most of them ending mid-step
+  std::map<std::string, int> seen;
+  for (int i = 0; i < 60; ++i) {
+    spin.animate(inst);
+    for (const auto& e : inst.attachment<SkeletonState>()->events) ++seen[e];
+  }
+  EXPECT_EQ(seen, (std::map<std::string, int>{{"early", 7}, {"late", 7}}));
+}
+
 class SkeletonTest : public ::testing::Test {
  protected:
   SkeletonTest() {
