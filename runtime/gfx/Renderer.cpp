@@ -638,11 +638,10 @@ void Renderer::animate(World& world) {
     }
     const double frames = s->frames;
     inst.image_index += inst.image_speed;
-    if (inst.image_index >= frames) {
-      inst.image_index -= frames;
-      inst.on_animation_end();
-    } else if (inst.image_index < 0) {
-      inst.image_index += frames;
+    if (inst.image_index >= frames || inst.image_index < 0) {
+      // A step may pass more than the whole strip; the index stays one of its frames.
+      inst.image_index = std::fmod(inst.image_index, frames);
+      if (inst.image_index < 0) inst.image_index += frames;
       inst.on_animation_end();
     }
   });

@@ -87,6 +87,10 @@ TEST_F(SpriteTest, AnimationAdvancesByImageSpeedWrapsAndReportsTheEnd) {
   a.image_speed = 0;
   harness->step(10);
   EXPECT_EQ(a.ends, 2);
+  a.image_speed = 7;  // more than the three frames in one step: still one of the frames
+  harness->step(2);  // 2 + 7 is frame 0 of the strip, then 0 + 7 is frame 1
+  EXPECT_DOUBLE_EQ(a.image_index, 1);
+  EXPECT_EQ(a.ends, 4);
 }
 
 TEST_F(SpriteTest, HitTestsFollowScaleAngleAndTheMask) {
