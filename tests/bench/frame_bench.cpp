@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "runtime/core/World.h"
+#include "runtime/gfx/Renderer.h"
+#include "runtime/harness/Harness.h"
 
 namespace {
 
@@ -17,5 +19,31 @@ void BM_FrameWithIdleInstances(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_FrameWithIdleInstances)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// The same frame with the window, text, particles and skeletons installed (headless GL).
+// The run with no instances is what the screen costs by itself; the difference is what the
+// idle instances add to it.
+void BM_FrameWithIdleInstancesOnDisplay(benchmark::State& state) {
+  rt::HarnessOptions o;
+  o.graphics = true;
+  rt::Harness h(o);
+  rt::RoomDef room;
+  room.id = 1;
+  h.world().add_room(room);
+  h.world().start_in(1);
+  for (int i = 0; i < state.range(0); ++i) h.world().create<Idle>(i, i, i % 7);
+  rt::Renderer& r = rt::renderer(h.world());
+  h.step();
+  for (auto _ : state) {
+    h.world().run_frame();
+    r.finish();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FrameWithIdleInstancesOnDisplay)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace
