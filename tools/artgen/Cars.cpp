@@ -6,7 +6,6 @@
 namespace art {
 namespace {
 
-const char* W = "#ffffff";
 const char* kGlass = "#bfe6ff";
 
 const inventory::Car& car_of(Ctx& c) {

@@ -6,13 +6,6 @@
 namespace art {
 namespace {
 
-using Pts = std::vector<std::pair<double, double>>;
-const char* W = "#ffffff";
-
-Pts at(Pts p, double dx, double dy) {
-  for (auto& q : p) q = {q.first + dx, q.second + dy};
-  return p;
-}
 
 std::string front(Ctx& c) {
   std::string s;
@@ -42,9 +35,9 @@ std::string part(Ctx& c) {
   if (p == "hub")
     return circle(cx + 1, cy - 11, 33, "#9aa5b1", 4) + circle(cx + 1, cy - 11, 18, "#ff595e", 4) + circle(cx - 8, cy - 22, 6, "#ffffff88");
   if (p == "arm_left")
-    return polygon(at({{3, -40}, {10, -24}, {-10, -8}, {-9, 17}, {8, 35}, {0, 43}, {-20, 35}, {-31, 8}, {-22, -19}}, cx, cy), "#dfe4ea", 4);
+    return polygon(shift({{3, -40}, {10, -24}, {-10, -8}, {-9, 17}, {8, 35}, {0, 43}, {-20, 35}, {-31, 8}, {-22, -19}}, cx, cy), "#dfe4ea", 4);
   if (p == "arm_right")
-    return polygon(at({{-5, -40}, {-11, -24}, {8, -9}, {11, 17}, {-7, 36}, {2, 43}, {23, 33}, {33, 9}, {19, -21}}, cx, cy), "#dfe4ea", 4);
+    return polygon(shift({{-5, -40}, {-11, -24}, {8, -9}, {11, 17}, {-7, 36}, {2, 43}, {23, 33}, {33, 9}, {19, -21}}, cx, cy), "#dfe4ea", 4);
   if (p == "cable") return rect(1, 0, w - 2, h, 2, "#3b3f63");
   if (p == "wall") return rect(0, 0, w, h, 4, "#a66cff", 2);
   if (p == "wall_glass") return rect(0, 0, w, h, 0, "#ffffff22");

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tools/artgen/Svg.h"
 #include "tools/inventory/Inventory.h"
@@ -26,6 +28,15 @@ struct Ctx {
 };
 
 using Drawer = std::string (*)(Ctx&);
+
+// Points of an outline, and the white every drawer highlights with.
+using Pts = std::vector<std::pair<double, double>>;
+inline constexpr const char* W = "#ffffff";
+
+inline Pts shift(Pts p, double dx, double dy) {
+  for (auto& q : p) q = {q.first + dx, q.second + dy};
+  return p;
+}
 
 Drawer drawer(const std::string& kind);   // nullptr for an unknown kind
 // The frame size of a picture whose inventory entry leaves it to the generator.

@@ -7,13 +7,6 @@
 namespace art {
 namespace {
 
-using Pts = std::vector<std::pair<double, double>>;
-const char* W = "#ffffff";
-
-Pts shift(Pts p, double dx, double dy) {
-  for (auto& q : p) q = {q.first + dx, q.second + dy};
-  return p;
-}
 
 std::string confetti(Ctx& c) {
   static const char* cols[] = {"#ff595e", "#ffd23f", "#5bd16a", "#3fa7ff", "#a66cff", "#ff7eb9", "#ff9f1c", "#2ec4b6"};

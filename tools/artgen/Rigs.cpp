@@ -6,7 +6,6 @@
 namespace art {
 namespace {
 
-const char* W = "#ffffff";
 
 struct Driver {
   const char *shirt, *helmet, *skin, *hair;

@@ -6,7 +6,6 @@
 namespace art {
 namespace {
 
-const char* W = "#ffffff";
 
 // Icons are drawn in a 100 x 100 box centred on 50, 50 and scaled into place.
 std::string icon_body(const std::string& n) {

@@ -8,8 +8,6 @@
 namespace art {
 namespace {
 
-using Pts = std::vector<std::pair<double, double>>;
-const char* W = "#ffffff";
 
 struct Season {
   const char *sky_top, *sky_bottom, *far, *far_dark, *mid, *near, *near_dark, *leaf, *leaf2, *trunk;
@@ -45,11 +43,6 @@ Pts ridge(Random& rnd, double w, double base, double amp, int bumps) {
     for (int j = 0; j < 4; ++j) y -= a[j] * std::pow(std::sin(M_PI * k[j] * t), 2);
     p.emplace_back(x, y);
   }
-  return p;
-}
-
-Pts shift(Pts p, double dx, double dy) {
-  for (auto& q : p) q = {q.first + dx, q.second + dy};
   return p;
 }
 
