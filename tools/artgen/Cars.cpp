@@ -54,7 +54,7 @@ std::string car_body(const inventory::Car& car, double w, double h, bool with_wh
     x0 = std::min(x0, ox + x), x1 = std::max(x1, ox + x), y0 = std::min(y0, oy + y), y1 = std::max(y1, oy + y);
   }
   const double bw = x1 - x0, bh = y1 - y0;
-  const double sx = ox + car.seat.first, sy = oy + car.seat.second;
+  const double sx = ox + car.seat.first;
   std::string s = path(smooth_closed(outline), main, 4);
   // a darker skirt along the bottom and a light stripe along the side
   s += rect(x0 + bw * 0.06, y1 - bh * 0.22, bw * 0.88, bh * 0.14, bh * 0.07, dark);
