@@ -4,6 +4,7 @@
 #include "frame/rooms.h"
 #include "localisation/get_lang.h"
 #include "platform/asset_copy_sdk.h"
+#include "race/level/register_race.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/input/Display.h"
@@ -16,6 +17,7 @@ namespace app {
 void register_game(rt::World& world) {
   services::register_services(world);
   localisation::register_localisation(world);
+  race::register_race(world);
   frame::add_frame_rooms(world);
 }
 

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "race/terrain/map_object.h"
+#include "runtime/gfx/VertexBuffer.h"
+#include "runtime/physics/Body.h"
+
+namespace race {
+
+// One ground piece of a track: its mesh and road bands drawn from frozen vertex buffers, and
+// its collision along the outline or the roads. Static: nothing of it changes after init.
+class terrain_obj : public map_object {
+ public:
+  struct Road {
+    int tex = -1;  // the road picture
+    rt::VertexBuffer v_buff;
+  };
+
+  void on_create() override;
+  void on_timer(int timer) override;
+  void on_room_end() override;
+  void on_draw() override;
+
+  int tex = -1;  // the ground picture
+  rt::VertexBuffer vertex;
+  std::vector<Road> roads;
+  std::vector<rt::FixtureId> fixtures;
+
+ protected:
+  bool init_from_record() override;
+
+ private:
+  void build_meshes();
+  void build_collision();
+  void outline_chain();
+  void release();
+};
+
+// One chain per road record, closed exactly when the road is "closed" (a missing key is written
+// back as 0), bound to the piece in the collision group.
+void tr_roads_to_static_fixture(terrain_obj& piece, nlohmann::json& roads, int group);
+
+}  // namespace race
