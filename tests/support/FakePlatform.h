@@ -12,7 +12,10 @@
 #include "runtime/core/World.h"
 #include "runtime/storage/StoragePaths.h"
 
-namespace frame::test {
+namespace support {
+
+using frame::ImageInfo;
+using frame::TransitionDraw;
 
 // A stand-in for the renderer, audio and window that records what the frame asks of them.
 // Pictures "load" when their file exists; every picture is 200 x 100 unless sized here.
@@ -89,7 +92,7 @@ struct FakePlatform {
 
   void install(rt::World& world) {
     images[4] = {"builtin:placeholder", box(64, 64), true};
-    auto& p = world.state<FramePlatform>();
+    auto& p = world.state<frame::FramePlatform>();
     p.load_image = [this, &world](const std::string& data_path) {
       auto file = world.state<rt::StoragePaths>().data_file(data_path);
       if (!file || !std::filesystem::exists(*file)) return -1;
@@ -164,4 +167,4 @@ struct FakePlatform {
   }
 };
 
-}  // namespace frame::test
+}  // namespace support
