@@ -1,7 +1,7 @@
 #include "race/hud/btn_horn.h"
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "race/hud/btn_jump.h"
 #include "race/level/CarLinks.h"
 #include "runtime/core/World.h"

@@ -1,7 +1,7 @@
 #include "race/hud/btn_jump.h"
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "race/hud/countdown.h"
 #include "runtime/core/World.h"
 

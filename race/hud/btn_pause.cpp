@@ -1,6 +1,6 @@
 #include "race/hud/btn_pause.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "race/hud/race_pause.h"
 
 namespace race {

@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/back_key.h"
-#include "frame/btn.h"
+#include "frame/touch/back_key.h"
+#include "frame/buttons/btn.h"
 
 namespace race {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/sound.h"
+#include "frame/draw/draw.h"
+#include "frame/sound/sound.h"
 #include "race/level/CarLinks.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/Launch.h"

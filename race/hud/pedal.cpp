@@ -2,7 +2,7 @@
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "race/RaceState.h"
 #include "race/level/CarLinks.h"
 #include "runtime/core/World.h"

@@ -2,9 +2,9 @@
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/mtObj.h"
-#include "frame/sprite_geometry.h"
+#include "frame/draw/draw.h"
+#include "frame/touch/mtObj.h"
+#include "frame/view/sprite_geometry.h"
 #include "race/hud/btn_horn.h"
 #include "race/hud/btn_jump.h"
 #include "race/hud/btn_pause.h"

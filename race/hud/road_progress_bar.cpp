@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/sprite_geometry.h"
+#include "frame/draw/draw.h"
+#include "frame/view/sprite_geometry.h"
 #include "race/level/sp_finish.h"
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"

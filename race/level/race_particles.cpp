@@ -1,6 +1,6 @@
 #include "race/level/race_particles.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "race/RaceState.h"
 #include "runtime/core/World.h"
 #include "runtime/particles/Particles.h"

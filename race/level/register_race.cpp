@@ -2,9 +2,9 @@
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
-#include "frame/view_fit.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/rooms.h"
+#include "frame/view/view_fit.h"
 #include "race/hud/race_pause.h"
 #include "race/level/race_particles.h"
 #include "race/level/sp_finish.h"

@@ -1,8 +1,8 @@
 #include "race/level/sp_finish.h"
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/sound.h"
+#include "frame/draw/draw.h"
+#include "frame/sound/sound.h"
 #include "race/hud/pedal.h"
 #include "race/level/CarLinks.h"
 #include "race/level/race_particles.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "race/MapValues.h"
+#include "race/map/MapValues.h"
 
 namespace race {
 

@@ -1,6 +1,6 @@
 #include "race/terrain/map_object.h"
 
-#include "race/MapValues.h"
+#include "race/map/MapValues.h"
 #include "race/terrain/map_spawn.h"
 
 namespace race {

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
-#include "frame/image_cache.h"
+#include "frame/draw/image_cache.h"
 #include "frame/instance_create.h"
-#include "race/MapFile.h"
-#include "race/MapValues.h"
-#include "race/MapWalk.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapValues.h"
+#include "race/map/MapWalk.h"
 #include "race/RaceState.h"
 #include "race/terrain/MapObjectTypes.h"
 #include "race/terrain/invisible_wall.h"

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "race/MapValues.h"
+#include "race/map/MapValues.h"
 #include "race/terrain/map_spawn.h"
 #include "runtime/assets/AssetRegistry.h"
 #include "runtime/core/Keys.h"

@@ -2,18 +2,14 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/Boot.h"
 #include "frame/FrameState.h"
-#include "frame/connect_runtime.h"
-#include "frame/mtPool.h"
-#include "frame/rooms.h"
-#include "frame/set_prefs.h"
+#include "frame/touch/mtPool.h"
+#include "frame/screens/rooms.h"
+#include "frame/startup/set_prefs.h"
 #include "race/RaceState.h"
 #include "race/level/CarLinks.h"
-#include "runtime/audio/AudioSetup.h"
-#include "runtime/harness/Harness.h"
-#include "runtime/particles/Particles.h"
 #include "runtime/physics/Physics.h"
+#include "support/GameHarness.h"
 
 namespace race::test {
 
@@ -59,26 +55,21 @@ inline void link_stand_in_cars(rt::World& world) {
   l.horn = [car](rt::Instance& i) { ++car(i).horns; };
 }
 
-// The whole game registered on the build's data, booted past the start-up into a race on the
-// stored map, stepped by hand. With graphics the real renderer draws every frame.
+// The game booted on the build's data with physics, past the start-up's bootstrap, into a race
+// on the stored map, stepped by hand. Without graphics the fake platform records what the
+// race draws and plays; with them the real renderer (and the particles) draw every frame.
 class RaceHarness {
  public:
-  explicit RaceHarness(bool graphics = false, std::filesystem::path data_root = {})
-      : harness_(rt::HarnessOptions{.data_root = std::move(data_root), .graphics = graphics}) {
-    rt::World& w = world();
-    w.set_fps(60);
-    rt::install_audio(w);
-    rt::install_physics(w);
-    if (!rt::Particles::of(w)) rt::install_particles(w);
-    frame::connect_runtime(w);
-    app::register_game(w);
-    frame::set_prefs(w);
+  explicit RaceHarness(bool graphics = false)
+      : game_(options(graphics)) {
+    frame::set_prefs(world());
     // The touch dispatcher the start-up leaves running through every screen.
-    w.create<frame::mtPool>(1, 1, -1).persistent = true;
+    world().create<frame::mtPool>(1, 1, -1).persistent = true;
   }
 
-  rt::World& world() { return harness_.world(); }
-  rt::Harness& h() { return harness_; }
+  rt::World& world() { return game_.world(); }
+  rt::Harness& h() { return game_.h(); }
+  support::FakePlatform& platform() { return game_.platform; }
   frame::FrameState& frame_state() { return world().state<frame::FrameState>(); }
   RaceState& race() { return world().state<RaceState>(); }
   nlohmann::json& progress() { return frame_state().progress_map; }
@@ -93,7 +84,14 @@ class RaceHarness {
   StandInCar* player() { return dynamic_cast<StandInCar*>(world().find(frame_state().player_car_id)); }
 
  private:
-  rt::Harness harness_;
+  static support::GameOptions options(bool graphics) {
+    support::GameOptions o;
+    o.built_data = true;
+    o.graphics = graphics;
+    o.physics = true;
+    return o;
+  }
+  support::GameHarness game_;
 };
 
 }  // namespace race::test

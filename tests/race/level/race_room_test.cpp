@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "race/RaceHarness.h"
-#include "frame/stores.h"
-#include "race/MapFile.h"
-#include "race/MapWalk.h"
+#include "runtime/particles/Particles.h"
+#include "frame/stores/stores.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapWalk.h"
 #include "race/hud/btn_jump.h"
 #include "race/hud/countdown.h"
 #include "race/hud/pedal.h"
@@ -231,7 +232,8 @@ TEST_F(RaceRoom, AMapThatCannotBeLoadedIsNamedOnceAndTheMenuComesBack) {
   EXPECT_TRUE(cars().empty());
 }
 
-TEST_F(RaceRoom, RainFallsOnlyInAutumnAndStandsStillWhilePaused) {
+TEST(RaceParticles, RainFallsOnlyInAutumnAndStandsStillWhilePaused) {
+  RaceHarness g(/*graphics=*/true);
   g.enter_race(2, 0);
   g.h().step(30);
   auto* controller = g.world().first<terrain_controller>();
@@ -248,7 +250,7 @@ TEST_F(RaceRoom, RainFallsOnlyInAutumnAndStandsStillWhilePaused) {
   const double dust = particles->type(g.race().pt_dust_clouds).colour;
   EXPECT_EQ(dust, 0x75502E);
 
-  RaceHarness winter;
+  RaceHarness winter(/*graphics=*/true);
   winter.enter_race(1, 0);
   winter.h().step();
   EXPECT_EQ(winter.world().first<terrain_controller>()->rain().system, -1);

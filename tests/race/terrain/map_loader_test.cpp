@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "race/RaceHarness.h"
-#include "race/MapWriter.h"
+#include "race/map/MapWriter.h"
 #include "race/terrain/MapObjectTypes.h"
 #include "race/terrain/invisible_wall.h"
 #include "race/terrain/map_spawn.h"
 #include "race/terrain/race_spr.h"
 #include "race/terrain/terrain_obj.h"
-#include "runtime/harness/TempDir.h"
+#include "runtime/physics/Physics.h"
 #include "runtime/storage/Files.h"
+#include "support/GameHarness.h"
 
 namespace race::test {
 namespace {
@@ -35,7 +35,6 @@ std::vector<std::string>* Marker::made = nullptr;
 class MapLoader : public ::testing::Test {
  protected:
   MapLoader() {
-    rt::install_physics(world());
     rt::RoomDef room;
     room.id = 1;
     room.physics = true;
@@ -44,7 +43,8 @@ class MapLoader : public ::testing::Test {
     Marker::made = &made;
     world().state<MapObjectTypes>().by_name["obj_sp_marker"] = map_object_factory<Marker>();
   }
-  rt::World& world() { return harness.world(); }
+  rt::World& world() { return game.world(); }
+  const std::filesystem::path& data() { return game.data().dir.path(); }
 
   json ground(double x, double y, json extra = json::object()) {
     json g = {{"local_pos", pos(x, y)}, {"world_pos", pos(x, y)}, {"_depth", 100},
@@ -69,13 +69,17 @@ class MapLoader : public ::testing::Test {
   json finish() { return {{"obj_index", "obj_sp_finish"}, {"local_pos", pos(900, 0)}, {"world_pos", pos(900, 0)}, {"_depth", 0}}; }
 
   std::optional<double> load(json root) {
-    writer.write(data.path() / "maps/test.txt", root);
-    world().state<rt::StoragePaths>() = rt::StoragePaths(data.path(), data.path());
+    writer.write(data() / "maps/test.txt", root);
     return map_spawn_from_buffer_file(world(), "maps/test");
   }
 
-  rt::Harness harness;
-  rt::TempDir data;
+  static support::GameOptions physics_only() {
+    support::GameOptions o;
+    o.physics = true;
+    o.game = false;
+    return o;
+  }
+  support::GameHarness game{physics_only()};
   MapWriter writer;
   std::vector<std::string> made;
 };
@@ -170,8 +174,7 @@ TEST_F(MapLoader, DecorationsTakeTheirTurnScaleAndTintAndStandAtTheirDepth) {
 }
 
 TEST_F(MapLoader, AFileThatIsNoUsableMapSpawnsNothing) {
-  world().state<rt::StoragePaths>() = rt::StoragePaths(data.path(), data.path());
-  rt::write_text_file(data.path() / "maps/broken.txt", "not a map");
+  rt::write_text_file(data() / "maps/broken.txt", "not a map");
   EXPECT_FALSE(map_spawn_from_buffer_file(world(), "maps/broken.txt"));
   json no_finish = {{"world_pos", pos(0, 0)}, {"grounds", json::array({ground(0, 0)})}};
   EXPECT_FALSE(load(no_finish));
