@@ -1,15 +1,15 @@
 #include "app/Boot.h"
 
-#include "frame/connect_runtime.h"
-#include "frame/rooms.h"
-#include "localisation/get_lang.h"
+#include "frame/screens/rooms.h"
+#include "frame/startup/connect_runtime.h"
+#include "localisation/language/get_lang.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
-#include "runtime/input/Display.h"
+#include "runtime/display/Display.h"
 #include "runtime/motion/PathMotion.h"
 #include "runtime/physics/Physics.h"
-#include "services/register_services.h"
+#include "services/host/register_services.h"
 
 namespace app {
 

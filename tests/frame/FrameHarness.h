@@ -7,7 +7,7 @@
 #include "app/Boot.h"
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
-#include "frame/rooms.h"
+#include "frame/screens/room_numbers.h"
 #include "runtime/harness/Harness.h"
 #include "runtime/harness/TempDir.h"
 #include "runtime/storage/Files.h"

@@ -2,12 +2,12 @@
 
 #include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/btnBack.h"
-#include "frame/btnSound.h"
-#include "frame/btn_play.h"
-#include "frame/mtPool.h"
-#include "frame/swap_room.h"
-#include "frame/view_fit.h"
+#include "frame/buttons/btnBack.h"
+#include "frame/buttons/btnSound.h"
+#include "frame/buttons/btn_play.h"
+#include "frame/screens/swap_room.h"
+#include "frame/touch/mtPool.h"
+#include "frame/view/view_fit.h"
 
 namespace frame::test {
 namespace {

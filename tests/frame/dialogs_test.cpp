@@ -2,15 +2,15 @@
 
 #include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/bg.h"
-#include "frame/btn_close.h"
-#include "frame/dialog_actions.h"
-#include "frame/dlg.h"
-#include "frame/dlg_btn.h"
-#include "frame/dlg_pic.h"
-#include "frame/dlg_text.h"
-#include "frame/mtPool.h"
-#include "frame/screen_locker.h"
+#include "frame/buttons/btn_close.h"
+#include "frame/dialogs/dialog_actions.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/dialogs/dlg_btn.h"
+#include "frame/dialogs/dlg_pic.h"
+#include "frame/dialogs/dlg_text.h"
+#include "frame/dialogs/screen_locker.h"
+#include "frame/screens/bg.h"
+#include "frame/touch/mtPool.h"
 
 namespace frame::test {
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "FrameHarness.h"
-#include "frame/dlg.h"
-#include "frame/dlg_btn.h"
-#include "frame/dlg_pic.h"
-#include "frame/dlg_text.h"
-#include "frame/layout_editor.h"
-#include "frame/mtPool.h"
-#include "frame/position_tables.h"
-#include "frame/text_files.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/dialogs/dlg_btn.h"
+#include "frame/dialogs/dlg_pic.h"
+#include "frame/dialogs/dlg_text.h"
+#include "frame/dialogs/position_tables.h"
+#include "frame/editor/layout_editor.h"
+#include "frame/stores/text_files.h"
+#include "frame/touch/mtPool.h"
 
 namespace frame::test {
 namespace {

@@ -1,4 +1,4 @@
-#include "frame/image_cache.h"
+#include "frame/draw/image_cache.h"
 
 #include <gtest/gtest.h>
 

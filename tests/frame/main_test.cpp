@@ -1,14 +1,14 @@
-#include "frame/main.h"
+#include "frame/startup/main.h"
 
 #include <gtest/gtest.h>
 
 #include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/mtPool.h"
-#include "frame/scroll_btn.h"
-#include "frame/scroll_controller.h"
-#include "frame/scroll_object.h"
-#include "frame/stores.h"
+#include "frame/scroller/scroll_btn.h"
+#include "frame/scroller/scroll_controller.h"
+#include "frame/scroller/scroll_object.h"
+#include "frame/stores/stores.h"
+#include "frame/touch/mtPool.h"
 
 namespace frame::test {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "app/Boot.h"
 #include "frame/FrameState.h"
-#include "frame/connect_runtime.h"
-#include "frame/dlg.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
-#include "frame/swap_room.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/screens/swap_room.h"
+#include "frame/startup/connect_runtime.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/harness/Harness.h"
 

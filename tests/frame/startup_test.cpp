@@ -3,18 +3,18 @@
 #include <fstream>
 
 #include "FrameHarness.h"
-#include "frame/bg.h"
-#include "frame/main.h"
-#include "frame/mtPool.h"
-#include "frame/start.h"
-#include "frame/stores.h"
+#include "frame/screens/bg.h"
+#include "frame/startup/main.h"
+#include "frame/startup/start.h"
+#include "frame/stores/stores.h"
+#include "frame/touch/mtPool.h"
 #include "platform/analytics_sdk.h"
 #include "runtime/storage/ProtectedStore.h"
-#include "services/age_input_controller.h"
-#include "services/analytics.h"
-#include "services/mediation_child.h"
-#include "services/remote_config_host.h"
-#include "services/service_host.h"
+#include "services/ads/mediation_child.h"
+#include "services/analytics/analytics.h"
+#include "services/config/remote_config_host.h"
+#include "services/gates/age_input_controller.h"
+#include "services/host/service_host.h"
 
 namespace frame::test {
 namespace {

@@ -1,9 +1,9 @@
-#include "frame/stores.h"
+#include "frame/stores/stores.h"
 
 #include <gtest/gtest.h>
 
 #include "FrameHarness.h"
-#include "frame/set_prefs.h"
+#include "frame/startup/set_prefs.h"
 #include "runtime/storage/ProtectedStore.h"
 
 namespace frame::test {

@@ -2,9 +2,9 @@
 
 #include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/back_key.h"
-#include "frame/mtPool.h"
-#include "frame/screen_locker.h"
+#include "frame/dialogs/screen_locker.h"
+#include "frame/touch/back_key.h"
+#include "frame/touch/mtPool.h"
 
 namespace frame::test {
 namespace {

@@ -2,11 +2,12 @@
 
 #include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/free_res.h"
-#include "frame/image_cache.h"
-#include "frame/mtPool.h"
-#include "frame/room_goto.h"
-#include "frame/swap_room.h"
+#include "frame/draw/image_cache.h"
+#include "frame/screens/free_res.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/rooms.h"
+#include "frame/screens/swap_room.h"
+#include "frame/touch/mtPool.h"
 
 namespace frame::test {
 namespace {

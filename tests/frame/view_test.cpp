@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "FrameHarness.h"
-#include "frame/align_ui.h"
-#include "frame/btn.h"
+#include "frame/buttons/btn.h"
 #include "frame/logging.h"
-#include "frame/sound.h"
+#include "frame/sound/sound.h"
 #include "frame/utility.h"
-#include "frame/view_fit.h"
+#include "frame/view/align_ui.h"
+#include "frame/view/view_fit.h"
 
 namespace frame::test {
 namespace {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "race/MapFile.h"
-#include "race/MapValues.h"
-#include "race/MapWalk.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapValues.h"
+#include "race/map/MapWalk.h"
 #include "runtime/harness/Harness.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/storage/Files.h"
