@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "race/RaceState.h"
 #include "race/car/car_ground.h"
 #include "race/car/race_car.h"

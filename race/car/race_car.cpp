@@ -5,8 +5,8 @@
 #include <string>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/image_cache.h"
+#include "frame/draw/draw.h"
+#include "frame/draw/image_cache.h"
 #include "frame/logging.h"
 #include "race/RaceState.h"
 #include "race/car/car_ground.h"
