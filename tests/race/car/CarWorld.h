@@ -46,6 +46,7 @@ class CarWorld {
     auto& particles = *rt::Particles::of(world());
     race().ps = particles.create_system(-50);
     race().pt_dust_clouds = particles.create_type();
+    particles.type(race().pt_dust_clouds).life = rt::Span(10, 20);  // as the race sets it
   }
 
   rt::World& world() { return harness.world(); }
