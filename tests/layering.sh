@@ -34,7 +34,8 @@ table() {
   for t in tools/*/; do  # the tools share the inventory reader
     [ "$t" = tools/inventory/ ] || echo "${t%/}   $rt tools/inventory/ race/geometry/ race/map/"
   done
-  echo "tests         $rt platform/ frame/ localisation/ services/ menus/ race/ app/ tools/ tests/"
+  # tests/ is on their include path: "support/GameHarness.h" is tests/support/.
+  echo "tests         $rt platform/ frame/ localisation/ services/ menus/ race/ app/ tools/ support/"
 }
 
 rows=$(table)

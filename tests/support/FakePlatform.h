@@ -9,14 +9,18 @@
 #include <vector>
 
 #include "frame/FramePlatform.h"
+#include "runtime/core/Subsystem.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/StoragePaths.h"
 
-namespace frame::test {
+namespace support {
+
+using frame::ImageInfo;
+using frame::TransitionDraw;
 
 // A stand-in for the renderer, audio and window that records what the frame asks of them.
 // Pictures "load" when their file exists; every picture is 200 x 100 unless sized here.
-struct FakePlatform {
+struct FakePlatform : rt::AnimationSource {
   struct Image {
     std::string path;
     ImageInfo info;
@@ -89,7 +93,7 @@ struct FakePlatform {
 
   void install(rt::World& world) {
     images[4] = {"builtin:placeholder", box(64, 64), true};
-    auto& p = world.state<FramePlatform>();
+    auto& p = world.state<frame::FramePlatform>();
     p.load_image = [this, &world](const std::string& data_path) {
       auto file = world.state<rt::StoragePaths>().data_file(data_path);
       if (!file || !std::filesystem::exists(*file)) return -1;
@@ -157,6 +161,12 @@ struct FakePlatform {
     };
   }
 
+  // The frame step animates by the fake pictures' frame counts, as it would by the renderer's.
+  int sprite_frames(int sprite) override {
+    auto it = images.find(sprite);
+    return it == images.end() ? 0 : it->second.info.frames;
+  }
+
   int count_played(int sound) const {
     int n = 0;
     for (const auto& p : played) n += p.sound == sound;
@@ -164,4 +174,4 @@ struct FakePlatform {
   }
 };
 
-}  // namespace frame::test
+}  // namespace support
