@@ -6,6 +6,7 @@
 #include "frame/screens/rooms.h"
 #include "frame/view/view_fit.h"
 #include "race/hud/race_pause.h"
+#include "race/level/bind_race_cars.h"
 #include "race/level/race_particles.h"
 #include "race/level/sp_finish.h"
 #include "race/level/terrain_controller.h"
@@ -71,6 +72,7 @@ void register_race(rt::World& world) {
   add_race_room(world);
   add_plain_balloons_room(world);
   link_pause_dialog(world);
+  bind_race_cars(world);
   world.state<MapObjectTypes>().by_name["obj_sp_finish"] = map_object_factory<sp_finish>();
 }
 

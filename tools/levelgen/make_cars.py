@@ -77,7 +77,7 @@ def car_record(index, row):
         "skins": [{"body": f"sprites/cars/{index}/body.png", "wheels": f"sprites/cars/{index}/wheel.png"}],
         "driver_pos": [seat, dict(seat), dict(seat)],
         "fixture": {"density": density, "restitution": 0.1, "collision_group": 0, "linear_damping": 0.1,
-                    "angular_damping": 1.0, "_friction": 0.4,
+                    "angular_damping": 3.0, "_friction": 0.4,
                     "shape": [[round(x, 1), round(y, 1)] for x, y in shape]},
         "motor_torque": stat(round(torque, 2), level, round(torque * 0.05, 3)),
         "motor_speed_forward": stat(round(speed, 2), level, 0.5),
