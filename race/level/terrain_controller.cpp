@@ -13,6 +13,7 @@
 #include "frame/stores/stores.h"
 #include "race/RaceState.h"
 #include "race/hud/countdown.h"
+#include "race/hud/pedal.h"
 #include "race/hud/race_controls.h"
 #include "race/hud/road_progress_bar.h"
 #include "race/level/CarLinks.h"
@@ -124,6 +125,11 @@ void terrain_controller::spawn_cars() {
     const int player_index = player_car_index(cars, frame_state.progress_map.value("cur_car_ind", json()), w.log());
     set_spawn_values(w, player_index, 0);
     rt::Instance& player = links.player_car(w, 512, 240, -50);
+    // A pedal already held when the car arrives drives it, as it would a moment later.
+    if (links.pedal_press)
+      w.each<pedal>([&](pedal& p) {
+        if (p.pressed) links.pedal_press(player, 1);
+      });
     rt::audio(w).set_listener(player.x, player.y, 0);
     frame_state.player_car_id = player.id();
     const rt::Body* player_body = rt::body_of(player);

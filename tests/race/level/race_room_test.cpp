@@ -103,6 +103,16 @@ TEST_F(RaceRoom, TwoFramesLaterThePlayerAndTwoOpponentsStandLockedAtTheStart) {
   EXPECT_TRUE(g.world().exists<road_progress_bar>());
 }
 
+TEST_F(RaceRoom, APedalHeldBeforeTheCarsArriveDrivesThePlayersCar) {
+  g.enter_race(0, 0);
+  g.world().first<pedal>()->touch_down();
+  g.h().step(2);
+  ASSERT_TRUE(g.player());
+  EXPECT_EQ(g.player()->pedal_press, 1);
+  g.world().first<pedal>()->touch_up_any();
+  EXPECT_EQ(g.player()->pedal_press, 0);
+}
+
 TEST_F(RaceRoom, TheCountdownShowsTwoThenOneThenReleasesTheCars) {
   start();
   auto* cd = g.world().first<countdown>();
