@@ -1,8 +1,10 @@
 #include "race/terrain/terrain_obj.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "race/map/MapValues.h"
+#include "race/map/MapVertex.h"
 #include "race/terrain/map_spawn.h"
 #include "runtime/assets/AssetRegistry.h"
 #include "runtime/core/Keys.h"
@@ -20,10 +22,11 @@ namespace {
 constexpr int kGroundGroup = 1;
 constexpr int kTerrainIterations = 5;
 
-rt::VertexBuffer frozen_mesh(rt::World& world, const json& record) {
+rt::VertexBuffer frozen_mesh(rt::World& world, const json& record, terrain_obj::Bounds& bounds) {
   rt::Renderer* r = rt::Renderer::of(world);
   const auto bytes = spawning_mesh_bytes(world, record);
   if (!r || bytes.empty()) return {};
+  bounds.add(bytes);
   return r->make_vertex_buffer(std::as_bytes(bytes));
 }
 
@@ -81,12 +84,12 @@ void terrain_obj::build_meshes() {
   data["spr_tex"] = data.value("spr_tex_name", "");
   if (auto blend = blend_number(data.value("blend", json()))) data["blend"] = *blend;
   tex = rt::sprite_named(w, data["spr_tex"]);
-  vertex = frozen_mesh(w, data);
+  vertex = frozen_mesh(w, data, bounds);
   if (!data.contains("_roads") || !data["_roads"].is_array()) return;
   for (json& road : data["_roads"]) {
     if (!road.is_object()) continue;
     road["spr_tex_road"] = road.value("spr_tex_name", "");
-    roads.push_back({rt::sprite_named(w, road["spr_tex_road"]), frozen_mesh(w, road)});
+    roads.push_back({rt::sprite_named(w, road["spr_tex_road"]), frozen_mesh(w, road, bounds)});
   }
 }
 
@@ -113,9 +116,23 @@ void terrain_obj::outline_chain() {
   if (id != rt::kNoFixture) fixtures.push_back(id);
 }
 
+void terrain_obj::Bounds::add(std::span<const std::uint8_t> mesh) {
+  for (const MapVertex& v : decode_vertices(mesh)) {
+    left = std::min<double>(left, v.x);
+    right = std::max<double>(right, v.x);
+    top = std::min<double>(top, v.y);
+    bottom = std::max<double>(bottom, v.y);
+  }
+}
+
+bool terrain_obj::Bounds::meets(const rt::View& v) const {
+  return right >= v.camera_x && left <= v.camera_x + v.camera_w && bottom >= v.camera_y &&
+         top <= v.camera_y + v.camera_h;
+}
+
 void terrain_obj::on_draw() {
   rt::Renderer* r = rt::Renderer::of(world());
-  if (!r) return;
+  if (!r || !bounds.meets(world().view())) return;
   const int previous = r->current_shader();
   r->set_shader(rt::shader_named(world(), "shd_texrepeat"));
   r->draw_vertex_buffer(vertex, rt::Primitive::triangle_list, r->sprite_texture(tex));

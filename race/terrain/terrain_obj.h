@@ -1,7 +1,10 @@
 #pragma once
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "race/terrain/map_object.h"
+#include "runtime/core/View.h"
 #include "runtime/gfx/VertexBuffer.h"
 #include "runtime/physics/Body.h"
 
@@ -25,6 +28,14 @@ class terrain_obj : public map_object {
   rt::VertexBuffer vertex;
   std::vector<Road> roads;
   std::vector<rt::FixtureId> fixtures;
+
+  // The area the piece's meshes cover, in room pixels; a piece wholly outside the view is not
+  // submitted at all.
+  struct Bounds {
+    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
+    void add(std::span<const std::uint8_t> mesh);
+    bool meets(const rt::View& view) const;
+  } bounds;
 
  protected:
   bool init_from_record() override;
