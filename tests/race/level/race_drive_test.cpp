@@ -2,6 +2,7 @@
 // pedal held from the countdown on, nothing else.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -57,6 +58,7 @@ struct Outcome {
   bool player_first = false;  // both opponents were still short of the line then
   double seconds = 0;
   double stopped_at = 0;
+  double least_camera_x = 1e9, cam_clamp_x = 0;
 };
 
 Outcome drive(int season, int map, int car) {
@@ -69,6 +71,7 @@ Outcome drive(int season, int map, int car) {
   const auto box = gas->mask_box();
   g.h().press(0, (box->left + box->right) / 2, (box->top + box->bottom) / 2);
   Outcome out;
+  out.cam_clamp_x = race_car::player_car(g.world())->cam_clamp_x;
   const sp_finish* line = g.world().first<sp_finish>();
   for (int f = 0; f < kLimit && !out.left; ++f) {
     g.h().step();
@@ -80,6 +83,7 @@ Outcome drive(int season, int map, int car) {
       });
     }
     out.left = g.frame_state().room_next_ == frame::room::balloons;
+    if (line->active) out.least_camera_x = std::min(out.least_camera_x, g.world().view().camera_x);
     out.seconds = f / double(kFps);
   }
   if (auto* p = race_car::player_car(g.world())) out.stopped_at = p->x;
@@ -106,6 +110,7 @@ TEST_P(RaceDrive, TheStarterAndTheHeaviestCarFinishWithThePedalHeld) {
     const Outcome o = drive(season(), map(), car);
     EXPECT_TRUE(o.finished) << GetParam() << ": car " << car << " stopped at x " << o.stopped_at;
     EXPECT_TRUE(o.left) << GetParam() << ": car " << car << " no room change within three minutes";
+    EXPECT_GE(o.least_camera_x, o.cam_clamp_x) << GetParam() << ": the view showed what lies left of the wall";
     if (season() == 0) {
       EXPECT_TRUE(o.player_first) << GetParam() << ": car " << car << " was overtaken to the line";
     }

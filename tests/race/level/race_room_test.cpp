@@ -4,9 +4,11 @@
 
 #include "race/RaceHarness.h"
 #include "runtime/particles/Particles.h"
+#include "frame/dialogs/dialog_actions.h"
 #include "frame/stores/stores.h"
 #include "race/map/MapFile.h"
 #include "race/map/MapWalk.h"
+#include "race/hud/btn_horn.h"
 #include "race/hud/btn_jump.h"
 #include "race/hud/countdown.h"
 #include "race/hud/pedal.h"
@@ -120,6 +122,8 @@ TEST_F(RaceRoom, TheCountdownShowsTwoThenOneThenReleasesTheCars) {
   EXPECT_EQ(cd->count, 2);
   g.world().first<btn_jump>()->touch_down();
   EXPECT_EQ(g.player()->jumps, 0);
+  g.world().first<btn_horn>()->touch_down();
+  EXPECT_EQ(g.player()->horns, 1);
   g.h().step(60);
   EXPECT_EQ(cd->count, 1);
   EXPECT_EQ(g.player()->move_lock, 1);
@@ -230,6 +234,55 @@ TEST_F(RaceRoom, TheFinishLocksTheCarsSavesTheProgressAndSlidesToTheBalloons) {
   EXPECT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::menu; }, 200));
 }
 
+TEST_F(RaceRoom, TheProgressBarReadsZeroBehindTheStartAndOnePastTheLine) {
+  start();
+  auto* bar = g.world().first<road_progress_bar>();
+  auto* line = g.world().first<sp_finish>();
+  ASSERT_TRUE(bar && line);
+  EXPECT_NEAR(bar->points[0], 512, 1);
+  EXPECT_EQ(bar->points[1], line->x);
+  struct Case {
+    double x, percent;
+  };
+  for (const Case c : {Case{-200, 0}, Case{bar->points[0] + bar->total_length / 4, 0.25}, Case{line->x - 10, -1},
+                       Case{line->x + 900, 1}}) {
+    rt::body_of(*g.player())->set_position(c.x, line->y - 300);
+    g.h().step();
+    if (c.percent >= 0) {
+      EXPECT_NEAR(bar->percent, c.percent, 0.01) << c.x;
+    }
+    // Ten pixels short of the line the race goes on; at the line it ends.
+    EXPECT_EQ(line->active, c.x >= line->x ? 0 : 1) << c.x;
+  }
+}
+
+TEST_F(RaceRoom, ReplayAndHomeFromThePauseLeaveTheProgressAsItWas) {
+  for (const char* action : {"restart_game", "return_to_menu"}) {
+    RaceHarness game;
+    link_stand_in_cars(game.world());
+    game.enter_race(0, 4);
+    game.h().step(130);
+    auto* line = game.world().first<sp_finish>();
+    rt::body_of(*game.player())->set_position(line->x, line->y - 100);
+    game.h().step(30);
+    game.h().back_key();
+    ASSERT_TRUE(game.race().pause);
+    frame::run_dialog_action(game.world(), action);
+    game.h().step(400);
+    EXPECT_EQ(game.progress()["cur_map_ind"], 4) << action;
+    if (auto stored = game.h().load_store(frame::kProgressFile)) {
+      EXPECT_NE((*stored)["cur_map_ind"], 5) << action;
+    }
+    if (std::string(action) == "restart_game") {
+      EXPECT_EQ(game.world().room(), frame::room::terrain_room);
+      EXPECT_FALSE(game.race().pause);
+      EXPECT_EQ(game.world().first<sp_finish>()->active, 1);
+    } else {
+      EXPECT_EQ(game.world().room(), frame::room::menu);
+    }
+  }
+}
+
 TEST_F(RaceRoom, AMapThatCannotBeLoadedIsNamedOnceAndTheMenuComesBack) {
   g.frame_state().maps_list[0][0] = "maps/summer/summer_missing.txt";
   g.enter_race(0, 0);
@@ -240,6 +293,30 @@ TEST_F(RaceRoom, AMapThatCannotBeLoadedIsNamedOnceAndTheMenuComesBack) {
   EXPECT_EQ(lines, 1);
   EXPECT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::menu; }, 120));
   EXPECT_TRUE(cars().empty());
+}
+
+TEST(RaceTerrain, AtRoomEndEveryPieceLetsGoOfItsMeshesAndShapes) {
+  RaceHarness g(/*graphics=*/true);
+  g.enter_race(0, 1);
+  g.h().step();
+  auto pieces = g.world().all<terrain_obj>();
+  ASSERT_FALSE(pieces.empty());
+  int roads = 0;
+  for (terrain_obj* p : pieces) {
+    EXPECT_TRUE(p->vertex.valid());
+    for (auto& r : p->roads) roads += r.v_buff.valid();
+  }
+  EXPECT_GT(roads, 0);
+  for (terrain_obj* p : pieces) {
+    const bool collided = !p->fixtures.empty();
+    p->on_room_end();
+    EXPECT_FALSE(p->vertex.valid());
+    for (auto& r : p->roads) EXPECT_FALSE(r.v_buff.valid());
+    EXPECT_TRUE(p->fixtures.empty());
+    if (collided) {
+      EXPECT_TRUE(rt::body_of(*p)->fixtures().empty());
+    }
+  }
 }
 
 TEST(RaceParticles, RainFallsOnlyInAutumnAndStandsStillWhilePaused) {
