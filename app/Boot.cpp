@@ -2,7 +2,7 @@
 
 #include "frame/connect_runtime.h"
 #include "frame/rooms.h"
-#include "localisation/get_lang.h"
+#include "localisation/register_localisation.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
