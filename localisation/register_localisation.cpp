@@ -1,7 +1,7 @@
 #include "localisation/register_localisation.h"
 
 #include "frame/FrameLinks.h"
-#include "localisation/get_lang.h"
+#include "localisation/language/get_lang.h"
 #include "localisation/text/dialog_texts.h"
 #include "localisation/text/ui_texts.h"
 #include "runtime/core/World.h"

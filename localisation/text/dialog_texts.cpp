@@ -4,7 +4,7 @@
 
 #include "frame/FrameState.h"
 #include "frame/logging.h"
-#include "localisation/languages.h"
+#include "localisation/language/languages.h"
 #include "runtime/core/World.h"
 
 namespace localisation {

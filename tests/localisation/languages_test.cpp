@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "localisation/get_lang.h"
+#include "localisation/language/get_lang.h"
 #include "runtime/harness/Harness.h"
 
 namespace localisation {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "frame/FrameState.h"
-#include "frame/text_images.h"
-#include "localisation/languages.h"
+#include "frame/text/text_images.h"
+#include "localisation/language/languages.h"
 #include "localisation/text/dialog_texts.h"
 #include "localisation/text/ui_texts.h"
 #include "runtime/gfx/Renderer.h"

@@ -4,7 +4,7 @@
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
-#include "localisation/languages.h"
+#include "localisation/language/languages.h"
 #include "localisation/register_localisation.h"
 #include "localisation/text/LocTable.h"
 #include "localisation/text/dialog_texts.h"
