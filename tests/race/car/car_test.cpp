@@ -229,3 +229,35 @@ TEST(RaceCar, DestroyTakesItsWheelsAndJointsAlong) {
 
 }  // namespace
 }  // namespace race
+
+namespace race {
+namespace {
+
+// A record that is empty or damaged makes a car without body or wheels that does nothing,
+// rather than a crash (the race keeps such records out; the car must not fall over anyway).
+TEST(RaceCar, ADamagedRecordGivesAHarmlessCar) {
+  const nlohmann::json records[] = {
+      nlohmann::json::object(),
+      nlohmann::json::parse(R"({"fixture": {"shape": [[0, 0], "x", [1, 1]]}, "whells": [{"pos": "?"}]})"),
+      nlohmann::json::array(),
+  };
+  for (const auto& record : records) {
+    test::CarWorld w;
+    w.flat();
+    w.race().car_data_struct = record;
+    race_car& car = w.world().create<player_car>(512, 240);
+    w.frame_state().player_car_id = car.id();
+    car.move_lock = false;
+    car.pedal_press = true;
+    car.user_event(0);
+    car.user_event(1);
+    w.step(60);
+    car.stuck_kick();
+    car.destroy();
+    w.step(1);
+    EXPECT_EQ(w.world().count<race_car>(), 0) << record.dump();
+  }
+}
+
+}  // namespace
+}  // namespace race
