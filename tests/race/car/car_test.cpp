@@ -86,7 +86,7 @@ TEST(RaceCar, TwoNitroCansOneSecondApartDoubleTheDrivenTorqueOnce) {
 }
 
 TEST(RaceCar, DustRisesAtTheWheelsOnlyWhileDriving) {
-  CarWorld w;
+  CarWorld w({.graphics = true});
   w.flat();
   race_car& car = w.spawn(0, 0);
   w.settle(car);

@@ -12,9 +12,8 @@ using test::CarWorld;
 
 class CarSound : public ::testing::Test {
  protected:
-  CarSound() { rt::install_audio(w.world()); }
   rt::Audio& audio() { return rt::audio(w.world()); }
-  CarWorld w;
+  CarWorld w{{.audio = true}};
 };
 
 TEST_F(CarSound, EveryCarHasAHornAndAMissingOneFallsBackToTheFirst) {
