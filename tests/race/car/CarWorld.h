@@ -32,11 +32,13 @@ inline nlohmann::json car_record(int i) {
 struct CarWorldOptions {
   bool graphics = false;  // the real renderer, and with it the particles
   bool audio = false;     // the loopback output instead of silence
+  bool game = false;      // the game's links, so that pictures load as in the race
 };
 
 class CarWorld {
  public:
   static constexpr int kFps = 60;
+  static constexpr int kRoom = 90;  // a room of the test's own
 
   static support::GameOptions options(const CarWorldOptions& o) {
     support::GameOptions g;
@@ -44,18 +46,18 @@ class CarWorld {
     g.graphics = o.graphics;
     g.physics = true;
     g.audio = o.audio;
-    g.game = false;
+    g.game = o.game;
     return g;
   }
 
   explicit CarWorld(CarWorldOptions o = {})
       : game(options(o)), harness(game.h()) {
     rt::RoomDef room;
-    room.id = 1;
+    room.id = kRoom;
     room.physics = true;
     room.speed = kFps;
     world().add_room(room);
-    world().start_in(1);
+    world().start_in(kRoom);
     world().log().set_echo(false);
     if (auto* particles = rt::Particles::of(world())) {
       race().ps = particles->create_system(-50);
