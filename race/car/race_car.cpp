@@ -341,13 +341,16 @@ void race_car::stuck_kick() {
   b->apply_angular_impulse(10 * m);
 }
 
+void race_car::on_key_press(int key) {
+  if (!desktop()) return;
+  if (key == rt::key::alt) stuck_kick();
+  if (key == rt::key::up && player_car(world()) == this) user_event(0);
+}
+
 void race_car::developer_keys() {
   const rt::Input& input = world().input();
   rt::Body* b = body();
-  if (!b) return;
-  if (input.key_pressed(rt::key::alt)) stuck_kick();
-  if (input.key_pressed(rt::key::up) && player_car(world()) == this) jump_or_flip();
-  if (input.key_down(rt::key::shift)) return;
+  if (!b || input.key_down(rt::key::shift)) return;
   double vx = b->velocity_x(), vy = b->velocity_y();
   if (input.key_pressed(rt::key::numpad(4))) vx -= 20;
   if (input.key_pressed(rt::key::numpad(6))) vx += 20;

@@ -80,6 +80,8 @@ class race_car : public rt::Instance {
   void on_end_step() override;
   void on_room_end() override;
   void on_user(int n) override;
+  // Developer build: Alt kicks every car free, Up jumps the player's car.
+  void on_key_press(int key) override;
   void on_draw() override;
   void on_contact(rt::Instance& other) override;
   bool handles_contact_with(const rt::Instance& other) const override;

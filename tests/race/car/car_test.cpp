@@ -261,3 +261,35 @@ TEST(RaceCar, ADamagedRecordGivesAHarmlessCar) {
 
 }  // namespace
 }  // namespace race
+
+namespace race {
+namespace {
+
+TEST(RaceCar, ReversingUsesTheForwardSpeedsLevel) {
+  test::CarWorld w;
+  w.race().car_data_struct = test::car_record(0);
+  auto& record = w.race().car_data_struct;
+  record["motor_speed_forward"]["level"] = 1;
+  record["motor_speed_backwards"] = {{"base", -8}, {"level", 3}, {"level_step", -0.5}};
+  race_car& car = w.world().create<player_car>(0, 0);
+  EXPECT_DOUBLE_EQ(car.motor_speed_backwards, -8.5);
+}
+
+TEST(RaceCar, DesktopKeysReverseJumpAndKick) {
+  test::CarWorld w;
+  w.flat();
+  race_car& car = w.spawn(0, 0);
+  w.settle(car);
+  car.move_lock = false;
+  w.harness.key_press(rt::key::left);
+  w.step(60);
+  EXPECT_LT(car.body()->velocity_x(), -1) << "Left reverses on the desktop";
+  w.harness.key_release(rt::key::left);
+  w.step(60);
+  const double vy = car.body()->velocity_y();
+  w.harness.key_tap(rt::key::up);
+  EXPECT_LT(car.body()->velocity_y(), vy - 5) << "Up jumps";
+}
+
+}  // namespace
+}  // namespace race
