@@ -76,7 +76,7 @@ void race_car::load_horn() {
   auto found = paths.data_file(file);
   std::error_code ec;
   if (!found || !std::filesystem::exists(*found, ec)) file = "sounds/horn/0.ogg";
-  horn_snd = frame::open_sound_stream(world(), file);
+  horn_snd = frame::SoundStream(world(), file);
 }
 
 void race_car::load_pictures() {
@@ -169,7 +169,7 @@ void race_car::build_wheel(const json& w, std::size_t index) {
 }
 
 void race_car::make_emitter() {
-  audio_emitter = frame::make_emitter(world());
+  audio_emitter = frame::SoundEmitter(world());
   audio_emitter.set_position(x, y);
   audio_emitter.set_falloff(500, 1500, 1);
 }
@@ -393,11 +393,11 @@ void race_car::end_nitro() { set_driven_torque(motor_torque); }
 void race_car::play_effect(int sound) {
   if (world().state<frame::FrameState>().sound == 0) return;
   if (!effects_emitter) {
-    effects_emitter = frame::make_emitter(world());
+    effects_emitter = frame::SoundEmitter(world());
     effects_emitter.set_falloff(500, 1500, 1);
   }
   effects_emitter.set_position(body() ? body()->x() : x, body() ? body()->y() : y);
-  frame::snd_at(world(), effects_emitter, sound);
+  effects_emitter.play(sound, false, 10);
 }
 
 }  // namespace race
