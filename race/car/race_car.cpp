@@ -8,12 +8,12 @@
 #include "frame/draw/draw.h"
 #include "frame/draw/image_cache.h"
 #include "frame/logging.h"
+#include "frame/sound/positional.h"
 #include "race/RaceState.h"
 #include "race/car/car_ground.h"
 #include "race/car/car_stat.h"
 #include "race/car/car_tire.h"
 #include "race/car/opponent_speed_curve.h"
-#include "runtime/audio/AudioSetup.h"
 #include "race/car/car_camera.h"
 #include "race/car/engine_pitch.h"
 #include "race/car/opponent_speed_law.h"
@@ -76,7 +76,7 @@ void race_car::load_horn() {
   auto found = paths.data_file(file);
   std::error_code ec;
   if (!found || !std::filesystem::exists(*found, ec)) file = "sounds/horn/0.ogg";
-  horn_snd = rt::open_stream(world(), file);
+  horn_snd = frame::SoundStream(world(), file);
 }
 
 void race_car::load_pictures() {
@@ -169,7 +169,7 @@ void race_car::build_wheel(const json& w, std::size_t index) {
 }
 
 void race_car::make_emitter() {
-  audio_emitter = rt::audio(world()).make_emitter();
+  audio_emitter = frame::SoundEmitter(world());
   audio_emitter.set_position(x, y);
   audio_emitter.set_falloff(500, 1500, 1);
 }
@@ -315,7 +315,7 @@ void race_car::right_itself() {
 void race_car::follow_audio() {
   const double at_x = body() ? body()->x() : x, at_y = body() ? body()->y() : y;
   audio_emitter.set_position(at_x, at_y);
-  if (player_car(world()) == this) rt::audio(world()).set_listener(at_x, at_y);
+  if (player_car(world()) == this) frame::set_listener(world(), at_x, at_y);
   std::vector<double> spins;
   for (std::size_t i = 0; i < whells_objects.size(); ++i) {
     const car_tire* tire = whells_objects[i].get();
@@ -341,13 +341,16 @@ void race_car::stuck_kick() {
   b->apply_angular_impulse(10 * m);
 }
 
+void race_car::on_key_press(int key) {
+  if (!desktop()) return;
+  if (key == rt::key::alt) stuck_kick();
+  if (key == rt::key::up && player_car(world()) == this) user_event(0);
+}
+
 void race_car::developer_keys() {
   const rt::Input& input = world().input();
   rt::Body* b = body();
-  if (!b) return;
-  if (input.key_pressed(rt::key::alt)) stuck_kick();
-  if (input.key_pressed(rt::key::up) && player_car(world()) == this) jump_or_flip();
-  if (input.key_down(rt::key::shift)) return;
+  if (!b || input.key_down(rt::key::shift)) return;
   double vx = b->velocity_x(), vy = b->velocity_y();
   if (input.key_pressed(rt::key::numpad(4))) vx -= 20;
   if (input.key_pressed(rt::key::numpad(6))) vx += 20;
@@ -390,7 +393,7 @@ void race_car::end_nitro() { set_driven_torque(motor_torque); }
 void race_car::play_effect(int sound) {
   if (world().state<frame::FrameState>().sound == 0) return;
   if (!effects_emitter) {
-    effects_emitter = rt::audio(world()).make_emitter();
+    effects_emitter = frame::SoundEmitter(world());
     effects_emitter.set_falloff(500, 1500, 1);
   }
   effects_emitter.set_position(body() ? body()->x() : x, body() ? body()->y() : y);

@@ -3,8 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "runtime/audio/AudioEmitter.h"
-#include "runtime/audio/AudioStream.h"
+#include "frame/sound/positional.h"
 #include "runtime/core/Instance.h"
 #include "runtime/core/Ref.h"
 #include "runtime/physics/Joint.h"
@@ -39,9 +38,9 @@ class race_car : public rt::Instance {
   double motor_speed_backwards = 0;
   double air_control_force = 0;
   double cam_clamp_x = -1;
-  rt::AudioStream horn_snd;
-  rt::AudioEmitter audio_emitter;  // the engine
-  rt::AudioEmitter effects_emitter;  // the jump and the nitro, made on the first of them
+  frame::SoundStream horn_snd;
+  frame::SoundEmitter audio_emitter;    // the engine
+  frame::SoundEmitter effects_emitter;  // the jump and the nitro, made on the first of them
 
   // --- the car's own state ---
   bool grounded = false;
@@ -80,6 +79,8 @@ class race_car : public rt::Instance {
   void on_end_step() override;
   void on_room_end() override;
   void on_user(int n) override;
+  // Developer build: Alt kicks every car free, Up jumps the player's car.
+  void on_key_press(int key) override;
   void on_draw() override;
   void on_contact(rt::Instance& other) override;
   bool handles_contact_with(const rt::Instance& other) const override;

@@ -35,7 +35,7 @@ GameHarness::GameHarness(GameOptions o)
     : data_(o.data ? o.data : std::make_shared<DataRoot>()), harness_(harness_options(o, *data_)) {
   app::BootOptions boot;
   boot.screen = o.graphics ? app::BootOptions::Screen::offscreen : app::BootOptions::Screen::none;
-  boot.audio = false;
+  boot.audio = o.audio;
   boot.physics = o.physics;
   boot.game = o.game;
   boot.platform_services = false;

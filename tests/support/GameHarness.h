@@ -20,6 +20,7 @@ struct GameOptions {
   bool built_data = false;             // the build's data folder instead of a temp one
   bool graphics = false;               // the real renderer on SDL's offscreen driver
   bool physics = false;                // the physics worlds and motion paths
+  bool audio = false;                  // the frame-clocked loopback output instead of silence
   bool game = true;                    // false: the runtime only, the test builds its rooms
   std::optional<int> first_room;       // entered at boot (the start room: as the game starts)
 };

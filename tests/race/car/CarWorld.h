@@ -15,6 +15,7 @@
 #include "race/car/enemy_car.h"
 #include "race/car/player_car.h"
 #include "runtime/harness/Harness.h"
+#include "support/GameHarness.h"
 #include "runtime/particles/Particles.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/storage/Files.h"
@@ -28,25 +29,41 @@ inline nlohmann::json car_record(int i) {
   return nlohmann::json::parse(rt::split_lines(text.value()).lines.at(0));
 }
 
+struct CarWorldOptions {
+  bool graphics = false;  // the real renderer, and with it the particles
+  bool audio = false;     // the loopback output instead of silence
+  bool game = false;      // the game's links, so that pictures load as in the race
+};
+
 class CarWorld {
  public:
   static constexpr int kFps = 60;
+  static constexpr int kRoom = 90;  // a room of the test's own
 
-  CarWorld() {
-    rt::install_physics(world());
-    rt::install_particles(world());
+  static support::GameOptions options(const CarWorldOptions& o) {
+    support::GameOptions g;
+    g.built_data = true;
+    g.graphics = o.graphics;
+    g.physics = true;
+    g.audio = o.audio;
+    g.game = o.game;
+    return g;
+  }
+
+  explicit CarWorld(CarWorldOptions o = {})
+      : game(options(o)), harness(game.h()) {
     rt::RoomDef room;
-    room.id = 1;
+    room.id = kRoom;
     room.physics = true;
     room.speed = kFps;
     world().add_room(room);
-    world().start_in(1);
-    world().set_fps(kFps);
+    world().start_in(kRoom);
     world().log().set_echo(false);
-    auto& particles = *rt::Particles::of(world());
-    race().ps = particles.create_system(-50);
-    race().pt_dust_clouds = particles.create_type();
-    particles.type(race().pt_dust_clouds).life = rt::Span(10, 20);  // as the race sets it
+    if (auto* particles = rt::Particles::of(world())) {
+      race().ps = particles->create_system(-50);
+      race().pt_dust_clouds = particles->create_type();
+      particles->type(race().pt_dust_clouds).life = rt::Span(10, 20);  // as the race sets it
+    }
   }
 
   rt::World& world() { return harness.world(); }
@@ -103,7 +120,8 @@ class CarWorld {
     ASSERT_TRUE(car.grounded);
   }
 
-  rt::Harness harness;
+  support::GameHarness game;
+  rt::Harness& harness;
 };
 
 }  // namespace race::test

@@ -86,7 +86,7 @@ TEST(RaceCar, TwoNitroCansOneSecondApartDoubleTheDrivenTorqueOnce) {
 }
 
 TEST(RaceCar, DustRisesAtTheWheelsOnlyWhileDriving) {
-  CarWorld w;
+  CarWorld w({.graphics = true});
   w.flat();
   race_car& car = w.spawn(0, 0);
   w.settle(car);
@@ -225,6 +225,70 @@ TEST(RaceCar, DestroyTakesItsWheelsAndJointsAlong) {
   for (auto& wheel : wheels) EXPECT_FALSE(wheel);
   for (auto& joint : joints) EXPECT_FALSE(joint.valid());
   EXPECT_EQ(w.world().count<car_tire>(), 0);
+}
+
+}  // namespace
+}  // namespace race
+
+namespace race {
+namespace {
+
+// A record that is empty or damaged makes a car without body or wheels that does nothing,
+// rather than a crash (the race keeps such records out; the car must not fall over anyway).
+TEST(RaceCar, ADamagedRecordGivesAHarmlessCar) {
+  const nlohmann::json records[] = {
+      nlohmann::json::object(),
+      nlohmann::json::parse(R"({"fixture": {"shape": [[0, 0], "x", [1, 1]]}, "whells": [{"pos": "?"}]})"),
+      nlohmann::json::array(),
+  };
+  for (const auto& record : records) {
+    test::CarWorld w;
+    w.flat();
+    w.race().car_data_struct = record;
+    race_car& car = w.world().create<player_car>(512, 240);
+    w.frame_state().player_car_id = car.id();
+    car.move_lock = false;
+    car.pedal_press = true;
+    car.user_event(0);
+    car.user_event(1);
+    w.step(60);
+    car.stuck_kick();
+    car.destroy();
+    w.step(1);
+    EXPECT_EQ(w.world().count<race_car>(), 0) << record.dump();
+  }
+}
+
+}  // namespace
+}  // namespace race
+
+namespace race {
+namespace {
+
+TEST(RaceCar, ReversingUsesTheForwardSpeedsLevel) {
+  test::CarWorld w;
+  w.race().car_data_struct = test::car_record(0);
+  auto& record = w.race().car_data_struct;
+  record["motor_speed_forward"]["level"] = 1;
+  record["motor_speed_backwards"] = {{"base", -8}, {"level", 3}, {"level_step", -0.5}};
+  race_car& car = w.world().create<player_car>(0, 0);
+  EXPECT_DOUBLE_EQ(car.motor_speed_backwards, -8.5);
+}
+
+TEST(RaceCar, DesktopKeysReverseJumpAndKick) {
+  test::CarWorld w;
+  w.flat();
+  race_car& car = w.spawn(0, 0);
+  w.settle(car);
+  car.move_lock = false;
+  w.harness.key_press(rt::key::left);
+  w.step(60);
+  EXPECT_LT(car.body()->velocity_x(), -1) << "Left reverses on the desktop";
+  w.harness.key_release(rt::key::left);
+  w.step(60);
+  const double vy = car.body()->velocity_y();
+  w.harness.key_tap(rt::key::up);
+  EXPECT_LT(car.body()->velocity_y(), vy - 5) << "Up jumps";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 // The real race car on every built track with nothing but the pedal held: every car of the
-// game reaches the finish, as the player's car and as an opponent at its spawn speed. The
+// game reaches the finish, as the player's car and as an opponent at its spawn values. The
 // tracks are built here from their map files (collision chains, the start wall, springboards
 // and wrecked parked cars as the player meets them), in the physics the race uses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "CarWorld.h"
+#include "race/car/car_tire.h"
 #include "race/map/MapFile.h"
 #include "race/map/MapValues.h"
 #include "race/map/MapWalk.h"
@@ -139,6 +141,42 @@ TEST_P(TrackDriveRealCar, EveryCarReachesTheFinishWithThePedalHeld) {
     times += line;
   }
   std::printf("%s%s\n", name.c_str(), times.c_str());
+}
+
+// Every car as an opponent of the starter car, at the opponents' spawn values (its torque
+// from the player's, at most 0.4 of the player's speed, the player's mass), with the player
+// parked far past the finish so that the law keeps it at that full speed: the slowest an
+// opponent is ever asked to climb.
+TEST_P(TrackDriveRealCar, EveryCarAsAnOpponentReachesTheFinish) {
+  const std::string name = GetParam();
+  const fs::path file =
+      fs::path(HILLHOP_BUILD_DATA_DIR) / "maps" / name.substr(0, name.find('_')) / (name + ".txt");
+  std::string times;
+  for (int i = 1; i < 14; ++i) {
+    auto read = MapFile::read(file);
+    ASSERT_TRUE(read) << read.error;
+    CarWorld w;
+    Track track(w);
+    const double finish = track.build(*read.map);
+    race_car& player = w.spawn(0, 0, finish + 20000, -5000);
+    player.body()->set_active(false);
+    race_car& car = w.spawn(i, 1, 150, 240);
+    car.motor_speed_forward = std::min(car.motor_speed_forward, 0.4 * player.motor_speed_forward);
+    rt::Body& body = *car.body();
+    body.set_mass_properties(player.body()->mass(), 0, 0, body.inertia());
+    w.step(2);
+    car.move_lock = false;
+    int frames = 0;
+    const bool arrived = w.harness.step_until([&] { return ++frames, body.x() >= finish; },
+                                              2 * kMaxSeconds * CarWorld::kFps);
+    EXPECT_TRUE(arrived) << name << ": opponent " << i << " stopped at x " << body.x() << " of " << finish
+                         << " rot " << body.rotation() << " grounded " << car.grounded << " body on ground " << car.ground_col
+                         << " wheel spin " << rt::body_of(*car.whells_objects[0].get())->angular_velocity();
+    char line[32];
+    std::snprintf(line, sizeof line, " %d:%.0fs", i, frames / double(CarWorld::kFps));
+    times += line;
+  }
+  std::printf("%s as opponents%s\n", name.c_str(), times.c_str());
 }
 
 std::vector<std::string> track_names() {
