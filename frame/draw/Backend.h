@@ -65,6 +65,9 @@ class Backend {
   // --- drawing (in the pass that is running: room or GUI layer) ---
   virtual void draw_sprite(int /*sprite*/, double /*frame*/, double /*x*/, double /*y*/, double /*xscale*/,
                            double /*yscale*/, double /*angle*/, std::uint32_t /*colour*/, double /*alpha*/) {}
+  // The part (left, top, w, h) of a frame, its top-left corner at (x, y).
+  virtual void draw_sprite_part(int /*sprite*/, double /*frame*/, double /*left*/, double /*top*/, double /*w*/,
+                                double /*h*/, double /*x*/, double /*y*/) {}
   virtual void draw_rect(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, std::uint32_t /*colour*/,
                          double /*alpha*/) {}
   virtual void draw_line(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, std::uint32_t /*colour*/) {}
@@ -113,6 +116,12 @@ class Backend {
   virtual void stop_sound(int /*sound*/) {}  // every playing instance of it
   virtual void stop_playing(long long /*playing*/) {}
   virtual bool sound_playing(int /*sound*/) { return false; }
+  // Every voice at once (the race's pause); paused voices count as playing.
+  virtual void pause_all_sounds() {}
+  virtual void resume_all_sounds() {}
+  virtual void resume_sound(int /*sound*/) {}
+  virtual bool sound_paused(int /*sound*/) { return false; }
+  virtual void stop_all_sounds() {}
 
   // --- sounds heard from a place, and clips streamed from a file ---
   // Emitters by id (-1: none); falloff by the linear model: full gain up to reference,

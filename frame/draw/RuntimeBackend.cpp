@@ -110,6 +110,11 @@ std::optional<bool> RuntimeBackend::mask_hit(int sprite, int frame, double px, d
 
 // --- drawing ---
 
+void RuntimeBackend::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
+                                      double x, double y) {
+  if (rt::Renderer* r = renderer()) r->draw_sprite_part(sprite, frame, left, top, w, h, x, y);
+}
+
 void RuntimeBackend::draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale,
                                  double angle, std::uint32_t colour, double alpha) {
   if (rt::Renderer* r = renderer()) r->draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
@@ -284,6 +289,16 @@ void RuntimeBackend::stop_sound(int sound) { rt::audio(world_).stop_sound(sound)
 void RuntimeBackend::stop_playing(long long playing) { rt::audio(world_).stop(static_cast<rt::VoiceId>(playing)); }
 
 bool RuntimeBackend::sound_playing(int sound) { return rt::audio(world_).is_sound_playing(sound); }
+
+void RuntimeBackend::pause_all_sounds() { rt::audio(world_).pause_all(); }
+
+void RuntimeBackend::resume_all_sounds() { rt::audio(world_).resume_all(); }
+
+void RuntimeBackend::resume_sound(int sound) { rt::audio(world_).resume_sound(sound); }
+
+bool RuntimeBackend::sound_paused(int sound) { return rt::audio(world_).is_sound_paused(sound); }
+
+void RuntimeBackend::stop_all_sounds() { rt::audio(world_).stop_all(); }
 
 int RuntimeBackend::make_emitter() {
   rt::AudioEmitter e = rt::audio(world_).make_emitter();

@@ -28,6 +28,8 @@ class RuntimeBackend : public Backend {
   int sprite_by_name(const std::string& name) override;
   std::optional<bool> mask_hit(int sprite, int frame, double px, double py) override;
 
+  void draw_sprite_part(int sprite, double frame, double left, double top, double w, double h, double x,
+                        double y) override;
   void draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
                    std::uint32_t colour, double alpha) override;
   void draw_rect(double x1, double y1, double x2, double y2, std::uint32_t colour, double alpha) override;
@@ -61,6 +63,11 @@ class RuntimeBackend : public Backend {
   void stop_sound(int sound) override;
   void stop_playing(long long playing) override;
   bool sound_playing(int sound) override;
+  void pause_all_sounds() override;
+  void resume_all_sounds() override;
+  void resume_sound(int sound) override;
+  bool sound_paused(int sound) override;
+  void stop_all_sounds() override;
   int make_emitter() override;
   void free_emitter(int emitter) override;
   void place_emitter(int emitter, double x, double y) override;

@@ -14,7 +14,6 @@
 #include "race/hud/pedal.h"
 #include "race/level/sp_finish.h"
 #include "race/level/terrain_controller.h"
-#include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Physics.h"
 
@@ -58,9 +57,8 @@ void pause_race(rt::World& world) {
     c.alarm_1_buffer = finish;
     finish = -1;
   });
-  rt::Audio& audio = rt::audio(world);
-  audio.pause_all();
-  audio.resume_sound(kButtonPressSound);
+  frame::sound_pause_all(world);
+  frame::sound_resume(world, kButtonPressSound);
   open_pause_dialog(world);
 }
 
@@ -78,7 +76,7 @@ void resume_race(rt::World& world) {
     c.timers[terrain_controller::kFinishTimer] = c.alarm_1_buffer;
     c.alarm_1_buffer = -1;
   });
-  rt::audio(world).resume_all();
+  frame::sound_resume_all(world);
 }
 
 void resume_game(rt::World& world) { frame::ok(world); }
@@ -86,12 +84,11 @@ void resume_game(rt::World& world) { frame::ok(world); }
 void restart_game(rt::World& world) {
   world.restart_room();
   frame::ok(world);
-  rt::Audio& audio = rt::audio(world);
-  if (audio.is_sound_paused(frame::kBackgroundMusic)) audio.resume_sound(frame::kBackgroundMusic);
+  if (frame::sound_is_paused(world, frame::kBackgroundMusic)) frame::sound_resume(world, frame::kBackgroundMusic);
 }
 
 void return_to_menu(rt::World& world) {
-  rt::audio(world).stop_all();
+  frame::sound_stop_all(world);
   frame::snd(world, frame::kBackgroundMusic, 1, 1);
   frame::room_goto_ext(world, frame::room::menu, frame::kSlide, true);
   frame::ok(world);

@@ -7,7 +7,6 @@
 #include "frame/view/sprite_geometry.h"
 #include "race/level/sp_finish.h"
 #include "runtime/core/World.h"
-#include "runtime/gfx/Renderer.h"
 
 namespace race {
 
@@ -43,7 +42,7 @@ void road_progress_bar::on_gui_draw() {
   if (!w.find(w.state<frame::FrameState>().player_car_id)) return;
   update_percent();
   const double filled = width_ * percent;
-  if (rt::Renderer* r = rt::Renderer::of(w); r && filled > 0) r->draw_sprite_part(bar_, 1, 0, 0, filled, height_, x, y);
+  if (filled > 0) frame::draw_sprite_part(w, bar_, 1, 0, 0, filled, height_, x, y);
   frame::draw_sprite_ext(w, cursor_, 0, x + filled, y, 1, 1, 0, frame::c_white, 1);
 }
 

@@ -19,7 +19,7 @@
 #include "race/level/CarLinks.h"
 #include "race/level/race_progress.h"
 #include "race/terrain/map_spawn.h"
-#include "runtime/audio/AudioSetup.h"
+#include "frame/sound/positional.h"
 #include "runtime/core/Launch.h"
 #include "runtime/physics/Physics.h"
 
@@ -130,7 +130,7 @@ void terrain_controller::spawn_cars() {
       w.each<pedal>([&](pedal& p) {
         if (p.pressed) links.pedal_press(player, 1);
       });
-    rt::audio(w).set_listener(player.x, player.y, 0);
+    frame::set_listener(w, player.x, player.y);
     frame_state.player_car_id = player.id();
     const rt::Body* player_body = rt::body_of(player);
     const double player_mass = player_body ? player_body->mass() : 0;
@@ -193,7 +193,7 @@ void terrain_controller::developer_keys() {
 }
 
 void terrain_controller::on_room_end() {
-  rt::audio(world()).stop_sound(kEngineLoopSound);
+  frame::sound_stop(world(), kEngineLoopSound);
   destroy();
 }
 

@@ -6,11 +6,11 @@
 #include "race/map/MapValues.h"
 #include "race/map/MapVertex.h"
 #include "race/terrain/map_spawn.h"
-#include "runtime/assets/AssetRegistry.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
-#include "runtime/gfx/Renderer.h"
+#include "frame/draw/Backend.h"
+#include "frame/draw/draw.h"
 #include "runtime/physics/Physics.h"
 
 namespace race {
@@ -23,11 +23,10 @@ constexpr int kGroundGroup = 1;
 constexpr int kTerrainIterations = 5;
 
 rt::VertexBuffer frozen_mesh(rt::World& world, const json& record, terrain_obj::Bounds& bounds) {
-  rt::Renderer* r = rt::Renderer::of(world);
   const auto bytes = spawning_mesh_bytes(world, record);
-  if (!r || bytes.empty()) return {};
+  if (bytes.empty()) return {};
   bounds.add(bytes);
-  return r->make_vertex_buffer(std::as_bytes(bytes));
+  return frame::backend(world).make_vertex_buffer(std::as_bytes(bytes));
 }
 
 rt::FixtureDef static_chain(bool closed, int group) {
@@ -83,13 +82,13 @@ void terrain_obj::build_meshes() {
   rt::World& w = world();
   data["spr_tex"] = data.value("spr_tex_name", "");
   if (auto blend = blend_number(data.value("blend", json()))) data["blend"] = *blend;
-  tex = rt::sprite_named(w, data["spr_tex"]);
+  tex = frame::sprite_named(w, data["spr_tex"]);
   vertex = frozen_mesh(w, data, bounds);
   if (!data.contains("_roads") || !data["_roads"].is_array()) return;
   for (json& road : data["_roads"]) {
     if (!road.is_object()) continue;
     road["spr_tex_road"] = road.value("spr_tex_name", "");
-    roads.push_back({rt::sprite_named(w, road["spr_tex_road"]), frozen_mesh(w, road, bounds)});
+    roads.push_back({frame::sprite_named(w, road["spr_tex_road"]), frozen_mesh(w, road, bounds)});
   }
 }
 
@@ -131,16 +130,16 @@ bool terrain_obj::Bounds::meets(const rt::View& v) const {
 }
 
 void terrain_obj::on_draw() {
-  rt::Renderer* r = rt::Renderer::of(world());
-  if (!r || !bounds.meets(world().view())) return;
-  const int previous = r->current_shader();
-  r->set_shader(rt::shader_named(world(), "shd_texrepeat"));
-  r->draw_vertex_buffer(vertex, rt::Primitive::triangle_list, r->sprite_texture(tex));
-  for (const Road& road : roads)
-    r->draw_vertex_buffer(road.v_buff, rt::Primitive::triangle_strip, r->sprite_texture(road.tex));
-  r->set_shader(previous);
+  if (!vertex.valid() || !bounds.meets(world().view())) return;
+  frame::Backend& b = frame::backend(world());
+  b.set_shader(b.shader_named("shd_texrepeat"));
+  b.draw_vertex_buffer(vertex, rt::Primitive::triangle_list, tex, 0);
+  for (const Road& road : roads) b.draw_vertex_buffer(road.v_buff, rt::Primitive::triangle_strip, road.tex, 0);
+  b.set_shader(-1);
   if (world().state<rt::Launch>().os == rt::kOsDesktop && world().input().key_down(rt::key::shift))
-    rt::debug_draw_shapes(*this, 0xFF0000);
+    rt::debug_draw_shapes(*this, frame::c_red, [this](rt::PhysicsVec a, rt::PhysicsVec b, std::uint32_t rgb) {
+      frame::draw_line(world(), a.x, a.y, b.x, b.y, rgb);
+    });
 }
 
 void terrain_obj::on_room_end() {

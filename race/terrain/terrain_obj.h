@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "race/car/car_ground.h"
 #include "race/terrain/map_object.h"
 #include "runtime/core/View.h"
 #include "runtime/gfx/VertexBuffer.h"
@@ -11,8 +12,9 @@
 namespace race {
 
 // One ground piece of a track: its mesh and road bands drawn from frozen vertex buffers, and
-// its collision along the outline or the roads. Static: nothing of it changes after init.
-class terrain_obj : public map_object {
+// its collision along the outline or the roads; the ground the cars drive on. Static: nothing
+// of it changes after init.
+class terrain_obj : public map_object, public car_ground {
  public:
   struct Road {
     int tex = -1;  // the road picture

@@ -59,6 +59,7 @@ struct Outcome {
   double seconds = 0;
   double stopped_at = 0;
   double least_camera_x = 1e9, cam_clamp_x = 0;
+  double lead = 1e9;  // how far the nearer opponent was short of the line then
 };
 
 Outcome drive(int season, int map, int car) {
@@ -79,7 +80,9 @@ Outcome drive(int season, int map, int car) {
       out.finished = true;
       out.player_first = true;
       g.world().each<race_car>([&](race_car& c) {
-        if (c.AI && c.x >= line->x) out.player_first = false;
+        if (!c.AI) return;
+        if (c.x >= line->x) out.player_first = false;
+        out.lead = std::min(out.lead, line->x - c.x);
       });
     }
     out.left = g.frame_state().room_next_ == frame::room::balloons;
@@ -114,7 +117,8 @@ TEST_P(RaceDrive, TheStarterAndTheHeaviestCarFinishWithThePedalHeld) {
     if (season() == 0) {
       EXPECT_TRUE(o.player_first) << GetParam() << ": car " << car << " was overtaken to the line";
     }
-    std::printf("%s car %d: %.1f s%s\n", GetParam().c_str(), car, o.seconds, o.player_first ? ", first" : "");
+    std::printf("%s car %d: %.1f s, %s by %.0f px\n", GetParam().c_str(), car, o.seconds,
+                o.player_first ? "first" : "beaten", o.lead);
   }
 }
 
