@@ -19,6 +19,8 @@ constexpr double kFinishDepth = 10;
 
 void finish_front::on_create() { sprite_index = frame::sprite_named(world(), "spr_finish_front"); }
 
+void finish_front::on_draw() { frame::draw_self_image(*this); }
+
 void sp_finish::on_create() {
   active = 1;
   inited = 0;

@@ -24,6 +24,7 @@ class sp_finish : public map_object {
 class finish_front : public rt::Instance {
  public:
   void on_create() override;
+  void on_draw() override;
 };
 
 }  // namespace race

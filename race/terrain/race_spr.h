@@ -4,6 +4,9 @@
 namespace race {
 
 // A decoration picture placed by the map, drawn at its depth with its own turn, scale and tint.
-class race_spr : public map_object {};
+class race_spr : public map_object {
+ public:
+  void on_draw() override;
+};
 
 }  // namespace race
