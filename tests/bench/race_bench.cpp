@@ -53,6 +53,9 @@ void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
   using clock = std::chrono::steady_clock;
   double frame_ns = 0, step_ns = 0;
   for (auto _ : state) {
+    // What the recording stand-in keeps of the drawing is the test's, not the game's cost.
+    g.platform().drawn.clear();
+    g.platform().played.clear();
     auto t0 = clock::now();
     g.world().run_frame();
     auto t1 = clock::now();
