@@ -60,8 +60,8 @@ inline void link_stand_in_cars(rt::World& world) {
 // race draws and plays; with them the real renderer (and the particles) draw every frame.
 class RaceHarness {
  public:
-  explicit RaceHarness(bool graphics = false)
-      : game_(options(graphics)) {
+  explicit RaceHarness(bool graphics = false, int os = rt::kOsDesktop)
+      : game_(options(graphics, os)) {
     frame::set_prefs(world());
     // The touch dispatcher the start-up leaves running through every screen.
     world().create<frame::mtPool>(1, 1, -1).persistent = true;
@@ -84,8 +84,9 @@ class RaceHarness {
   StandInCar* player() { return dynamic_cast<StandInCar*>(world().find(frame_state().player_car_id)); }
 
  private:
-  static support::GameOptions options(bool graphics) {
+  static support::GameOptions options(bool graphics, int os) {
     support::GameOptions o;
+    o.os = os;
     o.built_data = true;
     o.graphics = graphics;
     o.physics = true;

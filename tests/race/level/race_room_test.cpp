@@ -295,6 +295,17 @@ TEST_F(RaceRoom, AMapThatCannotBeLoadedIsNamedOnceAndTheMenuComesBack) {
   EXPECT_TRUE(cars().empty());
 }
 
+TEST(RaceTerrain, ShiftOutlinesTheCollisionInRedOnTheDesktopOnly) {
+  for (int os : {rt::kOsDesktop, rt::kOsAndroid}) {
+    RaceHarness g(false, os);
+    g.enter_race(0, 0);
+    g.h().step();
+    g.h().key_press(rt::key::shift);
+    g.h().step();
+    EXPECT_EQ(g.platform().lines.empty(), os != rt::kOsDesktop) << os;
+  }
+}
+
 TEST(RaceTerrain, AtRoomEndEveryPieceLetsGoOfItsMeshesAndShapes) {
   RaceHarness g(/*graphics=*/true);
   g.enter_race(0, 1);
