@@ -3,6 +3,7 @@
 #include "frame/connect_runtime.h"
 #include "frame/rooms.h"
 #include "localisation/get_lang.h"
+#include "menus/claw/register_prize_claw.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
@@ -17,6 +18,8 @@ void register_game(rt::World& world) {
   services::register_services(world);
   localisation::register_localisation(world);
   frame::add_frame_rooms(world);
+  // Last, so that the claw machine takes room 5 from any stand-in registered before it.
+  menus::claw::register_prize_claw(world);
 }
 
 bool install_screen(rt::World& world, bool headless) {
