@@ -1,6 +1,6 @@
 #include "menus/claw/claw_arm.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "menus/claw/claw_collision.h"
 #include "menus/claw/claw_shapes.h"
 #include "runtime/physics/Physics.h"

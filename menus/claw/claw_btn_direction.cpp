@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "frame/draw.h"
-#include "frame/sound.h"
+#include "frame/draw/draw.h"
+#include "frame/sound/sound.h"
 #include "menus/claw/claw_btn_down.h"
 #include "menus/claw/claw_sounds.h"
 #include "menus/claw/prize_claw_controller.h"

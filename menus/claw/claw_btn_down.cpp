@@ -1,6 +1,6 @@
 #include "menus/claw/claw_btn_down.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "menus/claw/prize_claw_controller.h"
 #include "runtime/core/World.h"
 

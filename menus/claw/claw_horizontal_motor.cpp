@@ -1,7 +1,7 @@
 #include "menus/claw/claw_horizontal_motor.h"
 
-#include "frame/draw.h"
-#include "frame/sprite_geometry.h"
+#include "frame/draw/draw.h"
+#include "frame/view/sprite_geometry.h"
 #include "menus/claw/claw_collision.h"
 #include "menus/claw/claw_shapes.h"
 #include "runtime/physics/Physics.h"

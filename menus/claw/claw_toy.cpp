@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "menus/claw/claw_collision.h"
 #include "menus/claw/claw_shapes.h"
 #include "runtime/assets/AssetRegistry.h"

@@ -1,8 +1,8 @@
 #include "menus/claw/prize_claw_bg.h"
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/image_cache.h"
+#include "frame/draw/draw.h"
+#include "frame/draw/image_cache.h"
 #include "runtime/core/World.h"
 
 namespace menus::claw {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/sound.h"
-#include "frame/sprite_geometry.h"
-#include "frame/stores.h"
+#include "frame/draw/draw.h"
+#include "frame/sound/sound.h"
+#include "frame/view/sprite_geometry.h"
+#include "frame/stores/stores.h"
 #include "menus/claw/claw_layers.h"
 #include "menus/claw/claw_sounds.h"
 #include "menus/claw/prize_claw_play_again_btn.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "frame/btnBack.h"
-#include "frame/mtObj.h"
+#include "frame/buttons/btnBack.h"
+#include "frame/touch/mtObj.h"
 #include "menus/claw/claw_machine.h"
 #include "menus/claw/claw_toy.h"
 #include "runtime/core/Ref.h"

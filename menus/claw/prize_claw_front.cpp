@@ -1,6 +1,6 @@
 #include "menus/claw/prize_claw_front.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 
 namespace menus::claw {
 

@@ -1,7 +1,7 @@
 #include "menus/claw/prize_claw_machine_light.h"
 
-#include "frame/draw.h"
-#include "frame/sprite_geometry.h"
+#include "frame/draw/draw.h"
+#include "frame/view/sprite_geometry.h"
 #include "runtime/core/World.h"
 
 namespace menus::claw {

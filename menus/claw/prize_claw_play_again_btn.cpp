@@ -1,6 +1,6 @@
 #include "menus/claw/prize_claw_play_again_btn.h"
 
-#include "frame/image_cache.h"
+#include "frame/draw/image_cache.h"
 #include "runtime/core/World.h"
 
 namespace menus::claw {

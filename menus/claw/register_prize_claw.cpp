@@ -1,8 +1,8 @@
 #include "menus/claw/register_prize_claw.h"
 
 #include "frame/FrameState.h"
-#include "frame/rooms.h"
-#include "frame/view_fit.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/view/view_fit.h"
 #include "menus/claw/claw_btn_down.h"
 #include "menus/claw/claw_btn_left.h"
 #include "menus/claw/claw_btn_right.h"
