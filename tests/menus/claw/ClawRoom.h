@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frame/FrameState.h"
+#include "frame/screens/room_goto.h"
 #include "frame/screens/room_numbers.h"
 #include "menus/claw/claw_btn_down.h"
 #include "menus/claw/claw_btn_left.h"
@@ -28,11 +29,13 @@ class ClawRoom {
       game_.platform.images[126] = {"builtin:spr_coin", support::FakePlatform::box(56, 56), true};
     }
     // The start-up makes the lasting instances (the touch dispatcher among them) on the way
-    // to the menu; from there, into the claw room.
+    // to the menu; from there into the claw room as the menu's button goes, through the
+    // transit room with a cross-fade.
     step_until([&] { return world().room() == frame::room::menu; }, 300);
     step(30);
-    world().goto_room(frame::room::prize_claw);
-    step();
+    frame::room_goto_ext(world(), frame::room::prize_claw, frame::kCrossFade, true);
+    step_until([&] { return world().room() == frame::room::prize_claw; }, 60);
+    step(12);  // touches wait for the cross-fade
   }
 
   rt::World& world() { return game_.world(); }

@@ -18,10 +18,9 @@ using C = prize_claw_controller;
 TEST(ClawPlay, CoinCarriageDropGrabCarryAndWin) {
   ClawRoom room(/*graphics=*/true);
   room.progress()["money"] = 3;
-  room.step(2);
   room.shot("claw_opening");
-  const double zoomed = room.world().view().camera_w;
-  EXPECT_GT(zoomed, 1.25 * 1024);
+  EXPECT_GT(room.world().view().camera_w, 1.2 * 1024);  // still zoomed out, closing in
+  EXPECT_TRUE(room.world().first<claw_toy>()->uni_rect.valid()) << "shd_rectCutOut did not compile";
 
   ASSERT_TRUE(room.insert_coin());
   EXPECT_EQ(room.money(), 2);
@@ -174,6 +173,9 @@ TEST(ClawPlay, AnEmptyDropEndsWaitingForACoinWhateverIsTouched) {
   EXPECT_EQ(c.mt_enable, 1);
   EXPECT_EQ(room.world().first<claw_btn_down>()->mt_enable, 0);
   EXPECT_EQ(room.money(), 0);
+  for (int s : {kSndRoomEntered, kSndLoweringCrane, kSndClawClose, kSndCraneMovement, kSndClawOpen})
+    EXPECT_GE(room.platform().count_played(s), 1) << s;
+  EXPECT_EQ(room.platform().count_played(kSndToyGrabbed), 0);
   ASSERT_TRUE(room.step_until([&] { return c.state == C::idle; }, 90));
   EXPECT_LE(room.machine().piston_translation(), room.machine().piston_lower_limit + 1);
   // The next touch takes the next coin (there is none left: it is free).
