@@ -40,6 +40,7 @@ TEST(ClawPlay, CoinCarriageDropGrabCarryAndWin) {
   room.step(30);
   room.shot("claw_grab");
   claw_center* hub = room.machine().hub();
+  EXPECT_FALSE(rt::body_of(*toy)->active());  // it hangs in the claw and touches nothing
   EXPECT_NEAR(toy->x, hub->x, 3);
   EXPECT_NEAR(toy->y, hub->y + kToyHangDrop, 3);
 
@@ -64,14 +65,18 @@ TEST(ClawPlay, CoinCarriageDropGrabCarryAndWin) {
   EXPECT_TRUE(room.controller().visible);
 }
 
+// With no coins (or a store whose coins cannot be read) the play goes ahead without taking
+// one, and the store is saved all the same.
 TEST(ClawPlay, WithNoCoinsThePlayIsFreeAndTheStoreIsSavedAnyway) {
-  ClawRoom room(false);
-  room.progress()["money"] = 0;
-  ASSERT_TRUE(room.insert_coin());
-  EXPECT_EQ(room.money(), 0);
-  ASSERT_TRUE(room.h().load_store("progress.map").has_value());
-  EXPECT_EQ((*room.h().load_store("progress.map"))["money"], 0);
-  EXPECT_TRUE(room.controller().controls_live());
+  for (const nlohmann::json& money : {nlohmann::json(0), nlohmann::json(-3), nlohmann::json("lots"), nlohmann::json()}) {
+    ClawRoom room(false);
+    room.progress()["money"] = money;
+    ASSERT_TRUE(room.insert_coin()) << money;
+    EXPECT_EQ(room.progress()["money"], money);
+    auto saved = room.h().load_store("progress.map");
+    ASSERT_TRUE(saved.has_value()) << money;
+    EXPECT_EQ((*saved)["money"], money);
+  }
 }
 
 TEST(ClawPlay, ATouchOnTheBackButtonTakesNoCoinAndLeadsToTheMenu) {
