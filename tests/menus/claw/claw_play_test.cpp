@@ -5,7 +5,9 @@
 #include "ClawRoom.h"
 #include "frame/buttons/btnBack.h"
 #include "menus/claw/claw_sounds.h"
+#include "frame/draw/draw.h"
 #include "menus/claw/claw_toy_sensor.h"
+#include "menus/claw/prize_claw_machine_light.h"
 #include "runtime/physics/Physics.h"
 
 namespace menus::claw::test {
@@ -185,6 +187,23 @@ TEST(ClawPlay, AnEmptyDropEndsWaitingForACoinWhateverIsTouched) {
   EXPECT_LE(room.machine().piston_translation(), room.machine().piston_lower_limit + 1);
   // The next touch takes the next coin (there is none left: it is free).
   EXPECT_TRUE(room.insert_coin());
+}
+
+// The room opens zoomed out and closes in on the design view; every light is lit within 40
+// frames of the start.
+TEST(ClawPlay, TheViewClosesInAndTheLightsComeOn) {
+  ClawRoom room(false);
+  const int lit = frame::sprite_named(room.world(), "spr_prize_claw_machine_light_on");
+  room.step(29);  // 41 frames since the room began (the harness waited 12 for the cross-fade)
+  int dark = 0;
+  room.world().each<prize_claw_machine_light>([&](prize_claw_machine_light& l) { dark += l.sprite_index != lit; });
+  EXPECT_EQ(dark, 0);
+  EXPECT_EQ(room.world().count<prize_claw_machine_light>(), 12);
+  room.step(300);
+  const rt::View& v = room.world().view();
+  EXPECT_NEAR(v.camera_w, 1024, 10);
+  EXPECT_NEAR(v.camera_h, 575, 6);
+  EXPECT_NEAR(v.camera_x, 0, 5);
 }
 
 }  // namespace
