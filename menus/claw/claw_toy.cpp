@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "menus/claw/claw_collision.h"
 #include "menus/claw/claw_shapes.h"
-#include "runtime/assets/AssetRegistry.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/Physics.h"
 
@@ -25,7 +25,7 @@ void claw_toy::on_create() {
   def.set_circle(30);
   rt::bind_fixture(*this, def);
   if (rt::Body* body = rt::body_of(*this)) body->set_rotation(static_cast<double>(w.random().irange(0, 360)));
-  if (rt::Renderer* r = rt::Renderer::of(w)) uni_rect = r->uniform(rt::shader_named(w, "shd_rectCutOut"), "v_rect");
+  uni_rect = {frame::backend(w).shader_named("shd_rectCutOut"), "v_rect"};
 }
 
 void claw_toy::on_timer(int timer) {
@@ -37,15 +37,15 @@ void claw_toy::on_step() {
 }
 
 void claw_toy::on_draw() {
-  rt::Renderer* r = rt::Renderer::of(world());
-  if (!r || !uni_rect.valid()) {
-    draw_self();
+  if (!uni_rect.valid()) {
+    frame::draw_self_image(*this);
     return;
   }
-  r->set_shader(uni_rect.shader);
-  r->set_uniform(uni_rect, kToyRect[0], kToyRect[1], kToyRect[2], kToyRect[3]);
-  draw_self();
-  r->reset_shader();
+  frame::Backend& b = frame::backend(world());
+  b.set_shader(uni_rect.shader);
+  b.set_uniform(uni_rect.shader, uni_rect.name, kToyRect);
+  frame::draw_self_image(*this);
+  b.set_shader(-1);
 }
 
 bool claw_toy::handles_contact_with(const rt::Instance& other) const { return claw_contact_declared(*this, other); }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "frame/sound/sound.h"
 #include "frame/view/sprite_geometry.h"
@@ -12,7 +13,6 @@
 #include "menus/claw/claw_sounds.h"
 #include "menus/claw/prize_claw_play_again_btn.h"
 #include "runtime/core/World.h"
-#include "runtime/gfx/Renderer.h"
 #include "runtime/physics/Physics.h"
 
 namespace menus::claw {
@@ -72,11 +72,20 @@ void prize_claw_controller::touch_down_any() {
   insert_coin = 1;
 }
 
+// The part of the coin from insert_coin_progress on, its left edge at the slot: the whole coin
+// moved left by that much and cut off left of the slot.
 void prize_claw_controller::draw_coin_slide() {
-  const double left = std::min(insert_coin_progress, coin_width);
-  if (rt::Renderer* r = rt::Renderer::of(world()))
-    r->draw_sprite_part(kCoinSprite, 0, left, 0, coin_width - left, coin_height, kCoinSlotX, kCoinSlotY,
-                        kCoinScale, kCoinScale, rt::kWhite, 1);
+  rt::World& w = world();
+  frame::Backend& b = frame::backend(w);
+  const int cut = b.shader_named("shd_rectCutOut");
+  const float right_of_slot[4] = {static_cast<float>(kCoinSlotX), -1e6f, 1e6f, 1e6f};
+  b.set_shader(cut);
+  b.set_uniform(cut, "v_rect", right_of_slot);
+  const auto info = frame::image_info(w, kCoinSprite);
+  const double xorig = info ? info->xorig : 0, yorig = info ? info->yorig : 0;
+  frame::draw_sprite_ext(w, kCoinSprite, 0, kCoinSlotX + (xorig - insert_coin_progress) * kCoinScale,
+                         kCoinSlotY + yorig * kCoinScale, kCoinScale, kCoinScale, 0, frame::c_white, 1);
+  b.set_shader(-1);
   insert_coin_progress += kCoinSlideStep;
   if (insert_coin_progress >= coin_width) {
     insert_coin = 0;

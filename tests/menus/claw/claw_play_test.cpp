@@ -24,7 +24,10 @@ TEST(ClawPlay, CoinCarriageDropGrabCarryAndWin) {
   EXPECT_GT(room.world().view().camera_w, 1.2 * 1024);  // still zoomed out, closing in
   EXPECT_TRUE(room.world().first<claw_toy>()->uni_rect.valid()) << "shd_rectCutOut did not compile";
 
-  ASSERT_TRUE(room.insert_coin());
+  room.tap_room(600, 250);
+  room.step(8);
+  room.shot("claw_coin");
+  ASSERT_TRUE(room.step_until([&] { return room.controller().controls_live(); }, 60));
   EXPECT_EQ(room.money(), 2);
   EXPECT_EQ(room.h().load_store("progress.map").value_or(nlohmann::json{})["money"], 2);
 
