@@ -192,6 +192,22 @@ TEST(ClawPlay, AnEmptyDropEndsWaitingForACoinWhateverIsTouched) {
   EXPECT_TRUE(room.insert_coin());
 }
 
+// Wherever the claw comes down (over the chute, on the divider, against the right-hand glass)
+// the play comes back to rest or to a win, and every toy stays in the machine.
+TEST(ClawPlay, NoDropJamsTheMachineOrLosesAToy) {
+  for (double x : {300.0, 340.0, 365.0, 750.0}) {
+    ClawRoom room(false);
+    ASSERT_TRUE(room.insert_coin());
+    room.hold_until<claw_btn_right>(x);
+    room.drop_and_wait();
+    auto& c = room.controller();
+    EXPECT_TRUE(c.final_sequence == 1 || c.state == C::idle) << "x " << x << " state " << c.state;
+    room.world().each<claw_toy>([&](claw_toy& t) {
+      EXPECT_TRUE(t.x > 160 && t.x < 864 && t.y > 0 && t.y < 472) << "x " << x << ": a toy at " << t.x << ", " << t.y;
+    });
+  }
+}
+
 // The room opens zoomed out and closes in on the design view; every light is lit within 40
 // frames of the start.
 TEST(ClawPlay, TheViewClosesInAndTheLightsComeOn) {
