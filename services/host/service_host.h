@@ -2,6 +2,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "runtime/core/Instance.h"
+#include "runtime/core/OneOnly.h"
 
 namespace services {
 
@@ -9,7 +10,7 @@ namespace services {
 // remote-config fetch.
 //
 // Until the dialog-text tables are in, the keyed texts are English.
-class service_host : public rt::Instance {
+class service_host : public rt::Instance, public rt::OneOnly<service_host> {
  public:
   void on_create() override;
   void on_async(const nlohmann::json& message) override;
