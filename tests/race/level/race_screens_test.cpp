@@ -1,5 +1,5 @@
 // Pictures of a race as the player sees it, on one track of each season: at the countdown,
-// mid-race and just after the finish, written to screens/ in the build folder for a person to
+// mid-race, paused and just after the finish, written to screens/ in the build folder for a person to
 // look at. The checks here only catch a blank or broken frame.
 #include <gtest/gtest.h>
 
@@ -55,6 +55,11 @@ TEST_P(RaceScreens, CountdownMidRaceAndFinish) {
   shot("countdown");
   g.h().step(14 * 60);
   shot("midrace");
+  g.h().back_key();
+  g.h().step(3);
+  shot("pause");
+  g.h().back_key();
+  g.h().step(2);
   // On to just short of the line, then over it.
   const sp_finish* line = g.world().first<sp_finish>();
   race_car* car = race_car::player_car(g.world());
