@@ -159,10 +159,15 @@ TEST_F(RaceRoom, SpaceOnTheDesktopStartsTheRaceInTheNextFrame) {
 
 TEST_F(RaceRoom, PausingDuringTheCountdownShowsTheNumberForAFullSecondAfterTheResume) {
   start();
+  auto* gas = g.world().first<pedal>();
+  gas->touch_down();
   g.h().step(30);
   g.h().back_key();  // pause
   EXPECT_TRUE(g.race().pause);
   EXPECT_TRUE(rt::physics_world(g.world())->paused());
+  // Letting go of the pedal while paused leaves the hint alone; the resume arms it.
+  gas->touch_up_any();
+  EXPECT_EQ(gas->timers[pedal::kHintTimer], -1);
   g.h().step(300);
   auto* cd = g.world().first<countdown>();
   ASSERT_TRUE(cd);
@@ -170,6 +175,7 @@ TEST_F(RaceRoom, PausingDuringTheCountdownShowsTheNumberForAFullSecondAfterTheRe
   g.h().back_key();  // the dialog closes at its next timer update
   g.h().step();
   EXPECT_FALSE(g.race().pause);
+  EXPECT_GT(gas->timers[pedal::kHintTimer], 0);
   g.h().step(58);
   EXPECT_EQ(cd->count, 2);
   g.h().step(2);
