@@ -15,6 +15,7 @@
 #include "race/level/bind_race_cars.h"
 #include "race/level/sp_finish.h"
 #include "race/RaceHarness.h"
+#include "runtime/core/Ref.h"
 
 namespace race::test {
 namespace {
@@ -73,9 +74,12 @@ Outcome drive(int season, int map, int car) {
   g.h().press(0, (box->left + box->right) / 2, (box->top + box->bottom) / 2);
   Outcome out;
   out.cam_clamp_x = race_car::player_car(g.world())->cam_clamp_x;
-  const sp_finish* line = g.world().first<sp_finish>();
+  // The line goes with the race room, so it is held by reference.
+  const rt::Ref<sp_finish> line(g.world().first<sp_finish>());
   for (int f = 0; f < kLimit && !out.left; ++f) {
     g.h().step();
+    out.left = g.frame_state().room_next_ == frame::room::balloons;
+    if (!line) break;
     if (!out.finished && line->active == 0) {
       out.finished = true;
       out.player_first = true;
@@ -85,7 +89,6 @@ Outcome drive(int season, int map, int car) {
         out.lead = std::min(out.lead, line->x - c.x);
       });
     }
-    out.left = g.frame_state().room_next_ == frame::room::balloons;
     if (line->active) out.least_camera_x = std::min(out.least_camera_x, g.world().view().camera_x);
     out.seconds = f / double(kFps);
   }
