@@ -3,6 +3,7 @@
 #include "frame/connect_runtime.h"
 #include "frame/rooms.h"
 #include "localisation/get_lang.h"
+#include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
@@ -16,6 +17,8 @@ namespace app {
 void register_game(rt::World& world) {
   services::register_services(world);
   localisation::register_localisation(world);
+  // The menus' rooms before the frame's, which only fills in rooms nobody registered.
+  menus::register_menus(world);
   frame::add_frame_rooms(world);
 }
 
