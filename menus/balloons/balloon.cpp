@@ -1,9 +1,9 @@
 #include "menus/balloons/balloon.h"
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/sound.h"
-#include "frame/sprite_geometry.h"
+#include "frame/draw/draw.h"
+#include "frame/sound/sound.h"
+#include "frame/view/sprite_geometry.h"
 #include "menus/balloons/balloons_controller.h"
 #include "menus/coins/coin.h"
 #include "menus/common/Progress.h"

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
-#include "frame/stores.h"
+#include "frame/draw/draw.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/stores/stores.h"
 #include "menus/balloons/balloon.h"
 #include "menus/balloons/balloons_btn_goto_map_choose.h"
 #include "menus/balloons/balloons_play_btn.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/mtObj.h"
+#include "frame/touch/mtObj.h"
 
 namespace menus {
 

@@ -1,7 +1,7 @@
 #include "menus/balloons/balloons_room.h"
 
-#include "frame/rooms.h"
-#include "frame/view_fit.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/view/view_fit.h"
 #include "menus/balloons/balloons_controller.h"
 #include "runtime/core/World.h"
 

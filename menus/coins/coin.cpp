@@ -1,6 +1,6 @@
 #include "menus/coins/coin.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 
 namespace menus {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frame/draw.h"
-#include "frame/rooms.h"
+#include "frame/draw/draw.h"
+#include "frame/screens/room_numbers.h"
 #include "menus/coins/coin.h"
 #include "menus/common/NumberText.h"
 #include "menus/common/Progress.h"

@@ -1,7 +1,7 @@
 #include "menus/common/Geometry.h"
 
 #include "frame/FrameState.h"
-#include "frame/sprite_geometry.h"
+#include "frame/view/sprite_geometry.h"
 #include "runtime/core/World.h"
 
 namespace menus {

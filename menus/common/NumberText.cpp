@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "runtime/text/TextRenderer.h"
 
 namespace menus {

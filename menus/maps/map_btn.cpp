@@ -3,11 +3,11 @@
 #include <string>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
-#include "frame/sound.h"
-#include "frame/stores.h"
+#include "frame/draw/draw.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/sound/sound.h"
+#include "frame/stores/stores.h"
 #include "menus/common/Geometry.h"
 #include "menus/common/NumberText.h"
 #include "menus/common/Progress.h"

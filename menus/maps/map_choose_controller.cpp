@@ -6,10 +6,10 @@
 #include <string>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/image_cache.h"
-#include "frame/sound.h"
-#include "frame/stores.h"
+#include "frame/draw/draw.h"
+#include "frame/draw/image_cache.h"
+#include "frame/sound/sound.h"
+#include "frame/stores/stores.h"
 #include "menus/common/Geometry.h"
 #include "menus/common/Progress.h"
 #include "menus/maps/map_btn.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "frame/mtObj.h"
+#include "frame/touch/mtObj.h"
 
 namespace menus {
 

@@ -1,7 +1,7 @@
 #include "menus/maps/map_choose_cur_season_text.h"
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "menus/common/Geometry.h"
 #include "menus/common/NumberText.h"
 #include "runtime/core/World.h"

@@ -1,6 +1,6 @@
 #include "menus/maps/map_choose_scroll.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "menus/common/Geometry.h"
 #include "menus/maps/map_choose_controller.h"
 #include "runtime/core/World.h"

@@ -1,8 +1,8 @@
 #include "menus/maps/map_room.h"
 
-#include "frame/btnBack.h"
-#include "frame/rooms.h"
-#include "frame/view_fit.h"
+#include "frame/buttons/btnBack.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/view/view_fit.h"
 #include "menus/maps/map_choose_controller.h"
 #include "runtime/core/World.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
+#include "frame/draw/draw.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
 #include "menus/common/NumberText.h"
 #include "menus/menu/parental_gate.h"
 #include "runtime/core/World.h"

@@ -1,8 +1,8 @@
 #include "menus/menu/menu_room.h"
 
-#include "frame/btn_play.h"
-#include "frame/rooms.h"
-#include "frame/view_fit.h"
+#include "frame/buttons/btn_play.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/view/view_fit.h"
 #include "menus/menu/btnParental.h"
 #include "menus/menu/lang_menu.h"
 #include "menus/menu/prize_claw_btn.h"

@@ -1,8 +1,8 @@
 #include "menus/menu/prize_claw_btn.h"
 
-#include "frame/draw.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
+#include "frame/draw/draw.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
 #include "runtime/core/World.h"
 
 namespace menus {

@@ -1,7 +1,7 @@
 #include "menus/stand_in/menu_return_btn.h"
 
-#include "frame/draw.h"
-#include "frame/rooms.h"
+#include "frame/draw/draw.h"
+#include "frame/screens/room_numbers.h"
 #include "runtime/core/World.h"
 
 namespace menus {

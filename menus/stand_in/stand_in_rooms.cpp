@@ -1,8 +1,8 @@
 #include "menus/stand_in/stand_in_rooms.h"
 
-#include "frame/btnBack.h"
-#include "frame/rooms.h"
-#include "frame/view_fit.h"
+#include "frame/buttons/btnBack.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/view/view_fit.h"
 #include "menus/stand_in/menu_return_btn.h"
 #include "runtime/core/World.h"
 

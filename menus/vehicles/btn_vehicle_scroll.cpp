@@ -1,6 +1,6 @@
 #include "menus/vehicles/btn_vehicle_scroll.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "menus/vehicles/vehicle_choose_controller.h"
 #include "runtime/core/World.h"
 

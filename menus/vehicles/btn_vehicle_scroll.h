@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/btn.h"
+#include "frame/buttons/btn.h"
 
 namespace menus {
 

@@ -1,8 +1,8 @@
 #include "menus/vehicles/no_money_btn.h"
 
-#include "frame/draw.h"
-#include "frame/screen_locker.h"
-#include "frame/text_images.h"
+#include "frame/draw/draw.h"
+#include "frame/dialogs/screen_locker.h"
+#include "frame/text/text_images.h"
 #include "menus/common/Geometry.h"
 #include "menus/common/ui_text.h"
 #include "runtime/core/World.h"

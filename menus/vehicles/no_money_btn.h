@@ -1,5 +1,5 @@
 #pragma once
-#include "frame/btn.h"
+#include "frame/buttons/btn.h"
 #include "runtime/gfx/OwnedSprite.h"
 
 namespace menus {

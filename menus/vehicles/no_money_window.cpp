@@ -1,6 +1,6 @@
 #include "menus/vehicles/no_money_window.h"
 
-#include "frame/draw.h"
+#include "frame/draw/draw.h"
 #include "menus/vehicles/no_money_btn.h"
 #include "runtime/core/World.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "frame/FrameState.h"
-#include "frame/btn_close.h"
-#include "frame/draw.h"
-#include "frame/image_cache.h"
-#include "frame/screen_locker.h"
-#include "frame/sound.h"
-#include "frame/sprite_geometry.h"
+#include "frame/buttons/btn_close.h"
+#include "frame/draw/draw.h"
+#include "frame/draw/image_cache.h"
+#include "frame/dialogs/screen_locker.h"
+#include "frame/sound/sound.h"
+#include "frame/view/sprite_geometry.h"
 #include "frame/utility.h"
 #include "menus/coins/money_counter.h"
 #include "menus/common/Geometry.h"

@@ -1,9 +1,9 @@
 #include "menus/vehicles/vehicle_choose_play.h"
 
 #include "frame/FrameState.h"
-#include "frame/draw.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
+#include "frame/draw/draw.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
 #include "menus/common/Geometry.h"
 #include "runtime/core/World.h"
 
