@@ -1,5 +1,8 @@
 #include "menus/maps/map_choose_scroll.h"
 
+#include <algorithm>
+
+#include "frame/FrameState.h"
 #include "frame/draw/draw.h"
 #include "menus/common/Geometry.h"
 #include "menus/maps/map_choose_controller.h"
@@ -29,9 +32,15 @@ void map_choose_scroll::on_draw() {
   if (new_sign != 1) return;
   double w = 0, h = 0;
   sprite_size(world(), sprite_index, w, h);
-  // The arrow's picture is centred on its position.
-  double corner_x = x + w / 2 * image_xscale, corner_y = y - h / 2 * image_yscale;
-  frame::draw_sprite_ext(world(), frame::sprite_named(world(), "spr_new"), 0, corner_x, corner_y, image_xscale,
+  // The arrow's picture is centred on its position. The right arrow stands 10 px from the
+  // screen's edge, so the badge on its corner is kept whole inside the visible area.
+  double bw = 0, bh = 0;
+  int badge = frame::sprite_named(world(), "spr_new");
+  sprite_size(world(), badge, bw, bh);
+  double corner_x = std::min(x + w / 2 * image_xscale,
+                             world().state<frame::FrameState>().view_x_2 - bw / 2 * image_xscale - 2);
+  double corner_y = y - h / 2 * image_yscale;
+  frame::draw_sprite_ext(world(), badge, 0, corner_x, corner_y, image_xscale,
                          image_yscale, 0, frame::c_white, 1);
 }
 
