@@ -18,7 +18,6 @@
 #include "menus/maps/map_choose_scroll.h"
 #include "menus/maps/unlock_frontier.h"
 #include "runtime/core/World.h"
-#include "runtime/gfx/Renderer.h"
 
 namespace menus {
 
@@ -172,12 +171,10 @@ void map_choose_controller::on_draw() {
   rt::World& w = world();
   const auto& s = w.state<frame::FrameState>();
   bg_draw_x = ease(bg_draw_x, page, 0.5 * s.fps_coef);
-  rt::Renderer* r = rt::Renderer::of(w);
-  if (!r) return;
   for (int i = 0; i <= max_season && i < 3; ++i) {
     double pw = 0, ph = 0;
     sprite_size(w, sprites[i], pw, ph);
-    r->draw_sprite_part(sprites[i], 0, (pw - s.game_width) / 2, (ph - s.game_height) / 2, s.game_width,
+    frame::draw_sprite_part(w, sprites[i], 0, (pw - s.game_width) / 2, (ph - s.game_height) / 2, s.game_width,
                         s.game_height, bg_draw_x + s.game_width * i, s.view_y);
   }
 }
