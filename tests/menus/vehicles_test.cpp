@@ -83,8 +83,12 @@ TEST_F(VehicleScreen, BuyingCar3With250CoinsStoresTheCoinsAndTheCarAtOnce) {
 }
 
 TEST_F(VehicleScreen, TooFewCoinsOpenThePopUpAndEachOfItsFourWaysClosesIt) {
-  open(599, 6);  // page 1, where car 6 is
+  open(599);
+  auto* right = arrow(1);
+  g.press_button(right->x, right->y);  // to page 1, where car 6 is
+  g.h().step(30);
   ASSERT_EQ(controller().cur_page, 1);
+  ASSERT_TRUE(tile(6)->visible);
   struct Way {
     const char* what;
     void (*close)(MenusGame&);
