@@ -3,8 +3,8 @@
 #include "frame/draw/draw.h"
 #include "frame/dialogs/screen_locker.h"
 #include "frame/text/text_images.h"
+#include "localisation/text/ui_texts.h"
 #include "menus/common/Geometry.h"
-#include "menus/common/ui_text.h"
 #include "runtime/core/World.h"
 
 namespace menus {
@@ -16,7 +16,7 @@ void no_money_btn::on_create() {
   sprite_index = frame::sprite_named(w, "spr_no_money_btn");
   double bw = 0, bh = 0;
   sprite_size(w, sprite_index, bw, bh);
-  caption = frame::_text_to_sprite(w, ui_text(w, "car_menu_no_coins"), 20, frame::kCaptionStyle,
+  caption = frame::_text_to_sprite(w, localisation::get_text(w, "car_menu_no_coins"), 20, frame::kCaptionStyle,
                                    static_cast<int>(0.9 * bw));
 }
 
