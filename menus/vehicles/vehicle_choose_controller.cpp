@@ -78,9 +78,10 @@ void vehicle_choose_controller::build_tiles() {
     std::string n = std::to_string(i);
     tile.ind = i;
     tile.car_sprite = frame::loadSprite(w, "sprites/vehicle_choose/" + n + ".png", "spr_choose_car_preview_" + n);
-    tile.locked = entry(cars, i, nullptr, 1) != 0 ? 1 : 0;
     tile.price = entry(s.cars_monetization, i, "price", 0);
     tile.ads = entry(s.cars_monetization, i, "ads", 0);
+    // A lock flag the store lacks: the free cars open, the others locked, as in a new store.
+    tile.locked = entry(cars, i, nullptr, tile.price > 0 ? 1 : 0) != 0 ? 1 : 0;
     tile.scale = fit_scale(w, std::to_string(tile.price), "fnt_numbers", 50, 25);
     tile.refresh_price_active();
     tile.image_index = i == cur_car ? 1 : 0;

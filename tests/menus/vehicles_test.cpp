@@ -147,6 +147,32 @@ TEST_F(VehicleScreen, ThePagesFormARingAndAShortSwipeSpringsBack) {
   EXPECT_EQ(controller().cur_page, 2);
 }
 
+TEST_F(VehicleScreen, TheDeveloperMoneyKeyShowsTheNewCoinsOnTheCounterAndThePrices) {
+  open(100);
+  ASSERT_EQ(tile(6)->price_active, 0);
+  g.progress()["money"] = 700;
+  ASSERT_TRUE(g.game->links().money_changed);
+  g.game->links().money_changed(g.world());
+  EXPECT_EQ(g.world().first<money_counter>()->text, "700");
+  EXPECT_EQ(tile(6)->price_active, 1);
+  EXPECT_EQ(tile(11)->price_active, 0);
+}
+
+TEST_F(VehicleScreen, ADamagedStoreStillGivesWorkingScreens) {
+  g.progress()["cars_progress"] = "junk";
+  g.progress()["maps_progress"] = {{"season", "x"}};
+  g.progress()["cur_season_ind"] = 7;
+  g.progress().erase("cur_map_ind");
+  open(0, 99);
+  EXPECT_EQ(controller().cur_page, 0);
+  EXPECT_EQ(tile(0)->locked, 0);
+  EXPECT_EQ(tile(3)->locked, 1);
+  EXPECT_EQ(tile(2)->locked, 0);  // open on this screen whatever the store says
+  ASSERT_TRUE(g.go(frame::room::map_choose));
+  EXPECT_GT(g.world().count<frame::btn>(), 0);
+  EXPECT_TRUE(g.go(frame::room::vehicle_choose));
+}
+
 TEST_F(VehicleScreen, WithTheLastCarChosenTheScreenOpensOnItsPage) {
   open(0, 13);
   EXPECT_EQ(controller().cur_page, 2);
