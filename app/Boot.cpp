@@ -2,6 +2,7 @@
 
 #include "frame/screens/rooms.h"
 #include "localisation/register_localisation.h"
+#include "menus/claw/register_prize_claw.h"
 #include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
@@ -53,6 +54,8 @@ void register_game(rt::World& world) {
   // The menus' rooms before the frame's, which only fills in rooms nobody registered.
   menus::register_menus(world);
   frame::add_frame_rooms(world);
+  // Last, so that the claw machine takes room 5 from any stand-in registered before it.
+  menus::claw::register_prize_claw(world);
 }
 
 }  // namespace

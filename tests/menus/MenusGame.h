@@ -18,6 +18,7 @@ class MenusGame {
     support::GameOptions o;
     o.built_data = true;
     o.graphics = true;
+    o.physics = true;  // the prize claw's room is built of bodies
     o.window_width = window_w;
     o.window_height = window_h;
     o.first_room = frame::room::start_room;

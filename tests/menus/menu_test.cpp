@@ -40,7 +40,8 @@ TEST(Menu, EachButtonLeadsToItsRoomAndTheBackButtonReturns) {
     ASSERT_TRUE(g.settle_in(c.room));
     auto* back = find<frame::btnBack>(g);
     ASSERT_NE(back, nullptr);
-    g.press_button(back->x, back->y);
+    g.h().tap(0, back->x, back->y, back->mt_gui == 1);  // the claw's stands on the GUI layer
+    g.h().step(10);
     ASSERT_TRUE(g.settle_in(frame::room::menu));
   }
 }
