@@ -119,7 +119,7 @@ std::pair<int, int> natural_size(const inventory::Picture& pic, const inventory:
   if (kind == "car_body" || kind == "car_wheel") {
     const auto* car = inv.car(a.at("car").get<int>());
     if (!car) throw std::runtime_error(pic.file + ": car not in cars.json");
-    if (kind == "car_body") return {car->body_w, car->body_h};
+    if (kind == "car_body") return car_picture_size(*car);
     return {car->wheel_radius * 2 + 6, car->wheel_radius * 2 + 6};
   }
   if (kind == "driver_part") {
