@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "tools/artgen/CarArt.h"
+#include "tools/artgen/CarParts.h"
 #include "tools/artgen/Draw.h"
 
 namespace art {
@@ -282,19 +283,19 @@ std::string hand(Ctx& c) {
   return group(f("scale(%.4f)", c.w / 128.0), s);
 }
 
-// The gas pedal: a tilted rubber pad with grip ribs and a green rim, on an arm that hinges on a
-// floor plate at its foot.
+// The gas pedal: a wide rubber pad, broader at the top as if leaning back, with grip ribs and a
+// green rim, hinged across its foot on a floor plate.
 std::string pedal(Ctx& c) {
   const double w = c.w, h = c.h, sw = c.stroke();
-  std::string s = rect(w * 0.08, h * 0.86, w * 0.84, h * 0.1, 12, "#5d6470", sw * 0.8) + rect(w * 0.14, h * 0.875, w * 0.72, h * 0.025, 4, "#8d96a3");
-  s += path(f("M%.1f %.1f L%.1f %.1f", w * 0.5, h * 0.62, w * 0.5, h * 0.84), "none", w * 0.16) + path(f("M%.1f %.1f L%.1f %.1f", w * 0.5, h * 0.62, w * 0.5, h * 0.84), "none", w * 0.1, "#9aa5b1");
-  s += circle(w * 0.5, h * 0.85, w * 0.11, "#c9d3e0", sw * 0.8) + circle(w * 0.5, h * 0.85, w * 0.04, kInk);
-  std::string pad = rect(w * 0.1, h * 0.04, w * 0.8, h * 0.64, w * 0.16, "#5bd16a", sw);
-  pad += rect(w * 0.18, h * 0.09, w * 0.64, h * 0.54, w * 0.1, "#3b3f63", sw * 0.6);
-  for (int i = 0; i < 6; ++i) pad += rect(w * 0.24, h * (0.13 + i * 0.082), w * 0.52, h * 0.045, h * 0.022, "#6b71a8");
-  pad += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f Z", w * 0.5, h * 0.18, w * 0.64, h * 0.3, w * 0.36, h * 0.3), "#5bd16a", sw * 0.5);
-  pad += shine(w * 0.1, h * 0.04, w * 0.8, h * 0.4, 0.25);
-  return s + group(f("rotate(-6 %.1f %.1f)", w * 0.5, h * 0.66), pad);
+  std::string s = rect(w * 0.04, h * 0.86, w * 0.92, h * 0.1, 12, "#5d6470", sw * 0.8) + rect(w * 0.1, h * 0.875, w * 0.8, h * 0.025, 4, "#8d96a3");
+  s += rect(w * 0.14, h * 0.76, w * 0.72, h * 0.11, h * 0.05, "#c9d3e0", sw * 0.8) + rect(w * 0.2, h * 0.785, w * 0.6, h * 0.02, 3, W);
+  s += rounded({{w * 0.06, h * 0.03}, {w * 0.94, h * 0.03}, {w * 0.84, h * 0.8}, {w * 0.16, h * 0.8}}, w * 0.14, "#5bd16a", sw);
+  s += rounded({{w * 0.15, h * 0.08}, {w * 0.85, h * 0.08}, {w * 0.77, h * 0.74}, {w * 0.23, h * 0.74}}, w * 0.09, "#3b3f63", sw * 0.6);
+  for (int i = 0; i < 7; ++i) {
+    const double y = h * (0.12 + i * 0.085), inset = w * (0.2 + i * 0.011);
+    s += rect(inset, y, w - 2 * inset, h * 0.045, h * 0.022, "#6b71a8");
+  }
+  return s + shine(w * 0.06, h * 0.03, w * 0.88, h * 0.4, 0.22);
 }
 
 std::string lang_frame(Ctx& c) {
@@ -320,7 +321,7 @@ std::string splash(Ctx& c) {
                     "<linearGradient id='%sg' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#6cc4ff'/><stop offset='1' stop-color='#dff3ff'/></linearGradient></defs>",
                     id.c_str(), m, m, w - 2 * m, h - 2 * m, id.c_str());
   std::string in = f("<rect width='%.0f' height='%.0f' fill='url(#%sg)'/>", w, h, id.c_str());
-  in += circle(w * 0.8, h * (0.62 - 0.3 * t), 34, "#ffd23f", 4) + circle(w * 0.8 - 10, h * (0.62 - 0.3 * t) - 10, 9, "#fff3a0");
+  in += circle(w * 0.87, h * (0.6 - 0.38 * t), 28, "#ffd23f", 4) + circle(w * 0.87 - 8, h * (0.6 - 0.38 * t) - 8, 7, "#fff3a0");
   for (auto [cx, cy, k] : {std::tuple{w * 0.16, h * 0.22, 0.9}, {w * 0.5, h * 0.12, 0.7}}) {
     const double x = cx + 30 * t;
     in += circle(x - 18 * k, cy + 4, 16 * k, W, 3) + circle(x, cy - 6, 22 * k, W, 3) + circle(x + 20 * k, cy + 4, 15 * k, W, 3) + rect(x - 30 * k, cy + 4, 64 * k, 15 * k, 7 * k, W);
@@ -339,8 +340,8 @@ std::string splash(Ctx& c) {
     const CarArt a = car_art(*car, 0, 0);
     std::string body = car_style_body(car->style, a);
     for (const auto& wh : a.wheels) body += wheel(wh.x, wh.y, wh.r, "#3fa7ff");
-    const double x = w * (0.18 + 0.34 * t), hop = std::fabs(std::sin(t * M_PI * 3)) * 22 * (1 - t);
-    const double slope = (hill(x + 10) - hill(x - 10)) / 20, k = 0.3;
+    const double x = w * (0.22 + 0.3 * t), hop = std::fabs(std::sin(t * M_PI * 3)) * 22 * (1 - t);
+    const double slope = (hill(x + 10) - hill(x - 10)) / 20, k = 0.4;
     const double ground = hill(x) - (a.wheels[0].y + a.wheels[0].r) * k;
     in += ellipse(x, hill(x) + 3, 40 * (1 - hop / 60), 6, "#00000033");
     in += group(f("translate(%.1f %.1f) rotate(%.1f) scale(%.2f)", x, ground - hop, std::atan(slope) * 180 / M_PI - hop * 0.3, k), body);
@@ -351,11 +352,27 @@ std::string splash(Ctx& c) {
   if (pop > 0)
     s += group(f("translate(%.1f %.1f) scale(%.3f)", w / 2, h * 0.36, sc),
                "<text x='0' y='0' text-anchor='middle' dominant-baseline='middle' font-family='Comfortaa, Noto Sans, DejaVu Sans' font-weight='bold' "
-               "font-size='78' fill='#ff9f1c' stroke='#2b2d42' stroke-width='10' stroke-linejoin='round' paint-order='stroke'>Hillhop</text>"
+               "font-size='70' fill='#ff9f1c' stroke='#2b2d42' stroke-width='10' stroke-linejoin='round' paint-order='stroke'>Hillhop</text>"
                "<text x='0' y='-4' text-anchor='middle' dominant-baseline='middle' font-family='Comfortaa, Noto Sans, DejaVu Sans' font-weight='bold' "
-               "font-size='78' fill='#ffd23f'>Hillhop</text>");
+               "font-size='70' fill='#ffd23f'>Hillhop</text>");
   s += star(w * 0.1, h * 0.4, 12 * pop, W, 2.5 * pop) + star(w * 0.9, h * 0.3, 10 * pop, W, 2.5 * pop);
   return s;
+}
+
+// The window's icon: the starter buggy on a green hill in a glossy round-cornered tile.
+std::string app_icon(Ctx& c) {
+  const double w = c.w, h = c.h, m = w * 0.04;
+  std::string s = f("<defs><clipPath id='ic'><rect x='%.1f' y='%.1f' width='%.1f' height='%.1f' rx='%.1f'/></clipPath></defs>", m, m, w - 2 * m, h - 2 * m, w * 0.22);
+  std::string in = rect(0, 0, w, h, 0, "#6cc4ff") + circle(w * 0.76, h * 0.26, w * 0.12, "#ffd23f", 3);
+  in += path(f("M0 %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f L0 %.1f Z", h * 0.78, w * 0.5, h * 0.58, w, h * 0.74, w, h, h), "#5bd16a", 4);
+  if (const auto* car = c.inv.car(0)) {
+    const CarArt a = car_art(*car, 0, 0);
+    std::string body = car_style_body(car->style, a);
+    for (const auto& wh : a.wheels) body += wheel(wh.x, wh.y, wh.r, "#3fa7ff");
+    in += group(f("translate(%.1f %.1f) rotate(-6) scale(%.3f)", w * 0.47, h * 0.5, w / 380), body);
+  }
+  s += "<g clip-path='url(#ic)'>" + in + "</g>" + rect(m, m, w - 2 * m, h - 2 * m, w * 0.22, "none", std::max(3.0, w * 0.04));
+  return s + group("", rect(w * 0.18, h * 0.08, w * 0.64, h * 0.1, h * 0.05, W), 0.35);
 }
 
 const Kind kinds[] = {
@@ -363,7 +380,7 @@ const Kind kinds[] = {
     {"panel", panel},             {"tile", tile},           {"title", title},    {"price", price},
     {"dot", dot},                 {"counter", counter},     {"coin", coin},      {"bar", bar},
     {"cursor", cursor},           {"hand", hand},           {"pedal", pedal},    {"lang_frame", lang_frame},
-    {"age_select", age_select},   {"splash", splash},       {nullptr, nullptr}};
+    {"age_select", age_select},   {"splash", splash},       {"app_icon", app_icon},   {nullptr, nullptr}};
 
 }  // namespace
 
