@@ -1,7 +1,7 @@
 #include "frame/dialogs/dlg.h"
 
 #include "frame/FrameLinks.h"
-#include "frame/FramePlatform.h"
+#include "frame/draw/Backend.h"
 #include "frame/buttons/btn_close.h"
 #include "frame/dialogs/dlg_btn.h"
 #include "frame/dialogs/dlg_pic.h"
@@ -100,10 +100,9 @@ dlg& open_dialog(rt::World& world, const std::string& name) {
 }
 
 void dialog_network_toast(rt::World& world) {
-  auto& toast = world.state<FramePlatform>().toast;
   world.each<dlg>([&](dlg& d) {
     if (d.toast != 1) return;
-    if (toast) toast("Check your network connection");
+    backend(world).toast("Check your network connection");
     d.timers[2] = 3 * world.fps();
     d.toast = 0;
   });

@@ -6,7 +6,7 @@
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
 #include "frame/stores/stores.h"
-#include "runtime/audio/AudioSetup.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/StoragePaths.h"
@@ -55,7 +55,7 @@ void set_prefs(rt::World& world) {
   load_progress(world);
   // The audio runs the linear distance model, unclamped, with the listener facing (0, 0, 1)
   // and its up at (0, -1, 0): screen up, since y grows downward.
-  rt::audio(world);
+  backend(world).prepare_audio();
   s.vertex_format = VertexFormat{};
   s.vertex_format.built = true;
   s.player_car_id = rt::kNoInstance;
