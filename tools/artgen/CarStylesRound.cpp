@@ -65,11 +65,6 @@ std::string style_monster(const CarArt& a, Reach& r) {
   const auto& w0 = a.wheels[0];
   const auto& w1 = a.wheels[1];
   s += tube(f("M%.1f %.1f L%.1f %.1f", w0.x, w0.y - 6, w1.x, w1.y - 6), 8, "#5d6470");
-  for (const auto& w : a.wheels) {
-    std::string d = f("M%.1f %.1f", w.x, w.y);
-    for (int i = 1; i <= 6; ++i) d += f(" L%.1f %.1f", w.x + (i % 2 ? 9 : -9), w.y + (low - w.y) * i / 6);
-    s += tube(d, 4, "#ffd23f");
-  }
   s += rounded({{a.x0 - 6, low}, {a.x0 - 4, a.y0 - 4}, {sx - 44, a.y0 - 6}, {sx - 36, roof}, {sx + 30, roof}, {sx + 56, a.y0 - 8}, {a.x1 + 6, a.y0 + 2},
                 {a.x1 + 10, low}},
                14, a.main);
@@ -77,6 +72,14 @@ std::string style_monster(const CarArt& a, Reach& r) {
   const double yc = (a.y0 + low) / 2 + 2, fx = a.x1 - 10;
   const Pts flame{{fx, yc - 10}, {fx - 60, yc - 18}, {fx - 46, yc - 6}, {fx - 104, yc - 2}, {fx - 52, yc + 4}, {fx - 80, yc + 15}, {fx - 36, yc + 12}, {fx, yc + 8}};
   s += path(smooth_closed(flame), "#ff9f1c", 3) + group(f("translate(%.1f %.1f) scale(0.6) translate(%.1f %.1f)", fx, yc, -fx, -yc), path(smooth_closed(flame), "#ffe066"));
+  s += wells(a);
+  // the springs stand just inside the wheels, where the tyres do not hide them
+  for (const auto& w : a.wheels) {
+    const double x = w.x + (w.x < a.ox ? 1 : -1) * (w.r + 14), y0 = w.y - 4;
+    std::string d = f("M%.1f %.1f", x, y0);
+    for (int i = 1; i <= 6; ++i) d += f(" L%.1f %.1f", x + (i % 2 ? 8 : -8), y0 + (low - y0) * i / 6);
+    s += tube(d, 4, "#ffd23f");
+  }
   for (const auto& w : a.wheels) s += fender(w, 8, 16, kTyre);
   for (int i = 0; i < 3; ++i) s += circle(sx - 20 + i * 20, roof - 10, 7, kLamp, 3);
   s += rect(sx - 34, roof - 6, 68, 7, 3, kTyre, 2);

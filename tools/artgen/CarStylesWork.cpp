@@ -147,7 +147,7 @@ std::string style_firetruck(const CarArt& a, Reach& r) {
   s += ladder(a.x0 - 40, back - 16, sx + 24, roof - 6, 8);
   s += ellipse(sx + 24, roof - 4, 12, 9, "#3fa7ff", 3) + ellipse(sx - 14, roof - 4, 10, 8, kTail, 3);
   s += rect(a.x1 - 4, a.y0 + bh * 0.16, 12, 12, 4, kLamp, 3) + rect(a.x0 - 12, back + 12, 8, 14, 3, kTail, 3);
-  s += shine(sx + 66, a.y0 + bh * 0.12, a.x1 - sx - 66, bh * 0.5, 0.35) + shine(a.x0 - 8, back, sx - a.x0, low - back, 0.3);
+  s += shine(sx + 66, a.y0 + bh * 0.12, a.x1 - sx - 66, bh * 0.5, 0.35);
   r = {a.x0 - 48, roof - 16, a.x1 + 16};
   return s;
 }

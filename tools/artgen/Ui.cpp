@@ -355,7 +355,7 @@ std::string splash(Ctx& c) {
                "font-size='70' fill='#ff9f1c' stroke='#2b2d42' stroke-width='10' stroke-linejoin='round' paint-order='stroke'>Hillhop</text>"
                "<text x='0' y='-4' text-anchor='middle' dominant-baseline='middle' font-family='Comfortaa, Noto Sans, DejaVu Sans' font-weight='bold' "
                "font-size='70' fill='#ffd23f'>Hillhop</text>");
-  s += star(w * 0.1, h * 0.4, 12 * pop, W, 2.5 * pop) + star(w * 0.9, h * 0.3, 10 * pop, W, 2.5 * pop);
+  s += star(w * 0.09, h * 0.4, 12 * pop, W, 2.5 * pop) + star(w * 0.93, h * 0.46, 10 * pop, W, 2.5 * pop);
   return s;
 }
 

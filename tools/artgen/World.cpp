@@ -155,17 +155,18 @@ std::string layer_art(Ctx& c, const std::string& sname, const std::string& layer
     s += fill_below(top, h, se.mid, 5) + rim(top, "#ffffff55", 9) + fill_below(top, h, "none", 5);
   } else {
     Pts top = ridge(c.rnd, w, h - 170, 100, 3);
-    s += fill_below(top, h, se.near, 5);
+    // the bushes stand behind the crest, so the hill hides their feet on any slope
     for (int i = 0; i < 6; ++i) {
       const double x = w * (i + c.rnd.range(0.1, 0.9)) / 6, sc = c.rnd.range(0.7, 1.0);
       s += tiled(w, x, [&](double px) {
-        const double y = height_at(top, std::clamp(px, 0.0, w)) + 6;
+        const double y = height_at(top, std::clamp(px, 0.0, w)) + 14;
         std::string b = tree(px, y, sc, se, 2);
         if (sname == "winter")
           b += group(f("translate(%.1f %.1f) scale(%.3f)", px, y, sc), path("M-46 -22 Q-40 -40 -20 -36 Q-8 -60 16 -44 Q44 -48 44 -24 Q20 -30 0 -26 Q-24 -32 -46 -22 Z", W, 4));
         return b;
       });
     }
+    s += fill_below(top, h, se.near, 5);
     if (sname == "winter") s += snow_shading(c, top, h);
     s += rim(top, "#ffffff66", 10) + fill_below(top, h, "none", 5);
     for (int i = 0; i < 22; ++i) {
