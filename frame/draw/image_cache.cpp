@@ -1,7 +1,7 @@
 #include "frame/draw/image_cache.h"
 
-#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/StoragePaths.h"

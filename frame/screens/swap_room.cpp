@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/easing.h"
 #include "frame/screens/transition_kinds.h"
 #include "frame/touch/mtPool.h"

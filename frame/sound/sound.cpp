@@ -1,7 +1,7 @@
 #include "frame/sound/sound.h"
 
-#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/World.h"
 
 namespace frame {

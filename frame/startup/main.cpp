@@ -3,8 +3,8 @@
 #include <string>
 
 #include "frame/FrameLinks.h"
-#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "frame/logging.h"
 #include "frame/screens/room_numbers.h"

@@ -5,8 +5,8 @@
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
-#include "frame/stores/stores.h"
 #include "frame/draw/Backend.h"
+#include "frame/stores/stores.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/StoragePaths.h"

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "frame/FrameLinks.h"
-#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "frame/editor/layout_editor.h"
 #include "frame/instance_create.h"

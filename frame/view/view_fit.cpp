@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/World.h"
 
 namespace frame {
