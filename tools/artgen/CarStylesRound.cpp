@@ -43,8 +43,7 @@ std::string style_beetle(const CarArt& a, Reach& r) {
   s += path(f("M%.1f %.1f A%.1f %.1f 0 0 1 %.1f %.1f L%.1f %.1f L%.1f %.1f Z", a.sx - 46, a.sy - 30, 54.0, 64.0, a.sx + 46, a.sy - 50, a.sx + 40, a.sy - 20,
               a.sx - 46, a.sy - 20),
             kGlass, 3);
-  s += path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Z", a.x0 + 2, base - bh * 0.26, a.x0 + 8, a.sy - 60, a.sx - 58, a.sy - 82, a.sx - 58, base - bh * 0.26),
-            kGlass, 3);
+  s += ellipse(a.sx - 64, a.sy - 52, 14, 22, kGlass, 3);
   s += rect(a.wheels[0].x, base - 2, a.wheels[1].x - a.wheels[0].x, 12, 5, kTyre, 3);
   s += wells(a);
   for (const auto& w : a.wheels)
@@ -93,20 +92,22 @@ std::string style_monster(const CarArt& a, Reach& r) {
 // square wheel flares.
 std::string style_jeep(const CarArt& a, Reach& r) {
   const double bw = a.bw, bh = a.bh, sx = a.sx, low = a.y1 - bh * 0.22, spare = bh * 0.27;
-  std::string s = tube(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f", sx - 44, a.y0 + bh * 0.2, sx - 40, a.sy - 104, sx + 4, a.sy - 104, sx + 10,
-                         a.y0 + bh * 0.2),
+  std::string s = tube(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f", sx - 44, a.y0 + bh * 0.1, sx - 40, a.sy - 104, sx + 4, a.sy - 104, sx + 10,
+                         a.y0 + bh * 0.1),
                        7, "#4a4e69");
   s += circle(a.x0 - 10, a.y0 + bh * 0.44, spare, kTyre, 4) + circle(a.x0 - 10, a.y0 + bh * 0.44, spare * 0.5, kChrome, 3);
-  s += rounded({{a.x0 - 4, a.y0 + bh * 0.18}, {sx + 40, a.y0 + bh * 0.14}, {a.x1 + 6, a.y0 + bh * 0.2}, {a.x1 + 6, low}, {a.x0 - 4, low}}, 8, a.main);
+  s += rounded({{a.x0 - 4, a.y0 - 4}, {sx - 40, a.y0 - 4}, {sx - 32, a.y0 + bh * 0.14}, {sx + 28, a.y0 + bh * 0.14}, {sx + 36, a.y0 - 2},
+                {a.x1 + 4, a.y0 + bh * 0.04}, {a.x1 + 6, low}, {a.x0 - 4, low}},
+               8, a.main);
   s += rect(a.x0 + 4, low - 2, bw - 8, 10, 4, kTyre, 3);
-  s += rect(sx + 32, a.sy - 66, 12, a.y0 + bh * 0.16 - a.sy + 66, 4, a.dark, 3) + rect(sx + 35, a.sy - 60, 6, 40, 2, kGlass);
+  s += rect(sx + 32, a.sy - 66, 12, a.y0 - a.sy + 66, 4, a.dark, 3) + rect(sx + 35, a.sy - 60, 6, a.y0 - a.sy + 54, 2, kGlass);
   for (int i = 0; i < 5; ++i) s += rect(a.x1 - 4 + 0 * i, a.y0 + bh * (0.28 + i * 0.08), 10, bh * 0.04, 1, kInk);
   s += wells(a);
   for (const auto& w : a.wheels)
-    s += polygon({{w.x - w.r - 14, low + 6}, {w.x - w.r - 4, w.y - w.r - 10}, {w.x + w.r + 4, w.y - w.r - 10}, {w.x + w.r + 14, low + 6}}, kTyre, 3);
+    s += polygon({{w.x - w.r - 12, w.y - 2}, {w.x - w.r + 2, w.y - w.r - 9}, {w.x + w.r - 2, w.y - w.r - 9}, {w.x + w.r + 12, w.y - 2}}, kTyre, 3);
   for (const auto& w : a.wheels) s += circle(w.x, w.y, w.r + 5, kTyre);
   s += circle(a.x1 - 12, a.y0 + bh * 0.32, 8, kLamp, 3) + rect(a.x0, a.y0 + bh * 0.3, 8, 12, 3, kTail, 3);
-  s += rect(sx - 36, a.y0 + bh * 0.3, 90, 4, 2, a.dark) + rect(sx + 34, a.y0 + bh * 0.38, 14, 5, 2, kChrome, 2);
+  s += rect(sx - 40, a.y0 + bh * 0.3, 80, 4, 2, a.dark) + rect(sx + 14, a.y0 + bh * 0.36, 14, 5, 2, kChrome, 2);
   s += polygon({{a.ox + bw * 0.12, a.y0 + bh * 0.58}, {a.ox + bw * 0.18, a.y0 + bh * 0.42}, {a.ox + bw * 0.24, a.y0 + bh * 0.58}}, W, 2.5);
   s += shine(a.x0, a.y0 + bh * 0.14, bw, bh * 0.55, 0.3);
   r = {a.x0 - 14 - spare, a.sy - 112, a.x1 + 12};
