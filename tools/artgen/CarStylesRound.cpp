@@ -101,7 +101,7 @@ std::string style_jeep(const CarArt& a, Reach& r) {
                8, a.main);
   s += rect(a.x0 + 4, low - 2, bw - 8, 10, 4, kTyre, 3);
   s += rect(sx + 32, a.sy - 66, 12, a.y0 - a.sy + 66, 4, a.dark, 3) + rect(sx + 35, a.sy - 60, 6, a.y0 - a.sy + 54, 2, kGlass);
-  for (int i = 0; i < 5; ++i) s += rect(a.x1 - 4 + 0 * i, a.y0 + bh * (0.28 + i * 0.08), 10, bh * 0.04, 1, kInk);
+  for (int i = 0; i < 5; ++i) s += rect(a.x1 - 4, a.y0 + bh * (0.28 + i * 0.08), 10, bh * 0.04, 1, kInk);
   s += wells(a);
   for (const auto& w : a.wheels)
     s += polygon({{w.x - w.r - 12, w.y - 2}, {w.x - w.r + 2, w.y - w.r - 9}, {w.x + w.r - 2, w.y - w.r - 9}, {w.x + w.r + 12, w.y - 2}}, kTyre, 3);

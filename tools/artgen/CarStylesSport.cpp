@@ -112,7 +112,7 @@ std::string style_champion(const CarArt& a, Reach& r) {
                            {a.x1 - 20, a.y1 - 4}, {a.x0 + 20, a.y1 - 4}, {a.x0 - 8, a.y1 - bh * 0.3}}),
             a.main, 4);
   for (int i = 0; i < 4; ++i) s += line(sx + 56 + i * 12, a.y0 + bh * 0.26, sx + 52 + i * 12, a.y0 + bh * 0.5, 3, a.dark);
-  for (int i = 0; i < 3; ++i) s += line(a.x1 + 2 + i * 0, a.y0 + bh * (0.2 + i * 0.16), a.x1 + 8, a.y0 + bh * (0.2 + i * 0.16), 2.5);
+  for (int i = 0; i < 3; ++i) s += line(a.x1 + 2, a.y0 + bh * (0.2 + i * 0.16), a.x1 + 8, a.y0 + bh * (0.2 + i * 0.16), 2.5);
   s += tube(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f", a.x1 - bw * 0.3, a.oy - bh * 0.02, a.x1 - bw * 0.36, a.oy + bh * 0.2, a.x1 - bw * 0.48,
               a.oy + bh * 0.2, a.x0 + bw * 0.2, a.oy + bh * 0.2),
             5, kChrome);

@@ -62,5 +62,6 @@ const Kind* world_kinds();
 const Kind* car_kinds();
 const Kind* rig_kinds();
 const Kind* claw_kinds();
+const Kind* brand_kinds();
 
 }  // namespace art

@@ -144,7 +144,7 @@ std::pair<int, int> natural_size(const inventory::Picture& pic, const inventory:
 const Kind* rig_kinds() { return kinds; }
 
 Drawer drawer(const std::string& kind) {
-  for (auto table : {ui_kinds(), race_kinds(), world_kinds(), car_kinds(), rig_kinds(), claw_kinds()})
+  for (auto table : {ui_kinds(), race_kinds(), world_kinds(), car_kinds(), rig_kinds(), claw_kinds(), brand_kinds()})
     for (const Kind* k = table; k->name; ++k)
       if (kind == k->name) return k->draw;
   return nullptr;
