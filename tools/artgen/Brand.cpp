@@ -21,6 +21,22 @@ std::string buggy_with_wheels(const inventory::Inventory& inv, double& wheel_bot
   return body;
 }
 
+// The name "Hillhop" in round bubble letters, drawn as strokes rather than set in a font, so it
+// comes out the same on every machine: an outline, an orange shade and a yellow face. It is
+// centred on x = 0 with its baseline at y = 0.
+std::string title_word() {
+  const std::string d =
+      "M-140 -60 L-140 0 M-108 -60 L-108 0 M-140 -30 L-108 -30 "  // H
+      "M-82 -36 L-82 0 M-56 -60 L-56 0 M-30 -60 L-30 0 "           // i l l
+      "M-4 -60 L-4 0 M-4 -20 Q-4 -36 10 -36 Q24 -36 24 -20 L24 0 "  // h
+      "M50 -18 A16 16 0 1 0 82 -18 A16 16 0 1 0 50 -18 "             // o
+      "M108 -36 L108 18 M108 -18 A16 16 0 1 0 140 -18 A16 16 0 1 0 108 -18";  // p
+  auto strokes = [&](double width, const char* colour, double dy) {
+    return group(f("translate(0 %.1f)", dy), path(d, "none", width, colour) + circle(-82, -54, width / 2, colour));
+  };
+  return strokes(26, kInk, 0) + strokes(16, "#ff9f1c", 0) + strokes(16, "#ffd23f", -3) + strokes(5, "#fff3a0", -7);
+}
+
 // The start-up splash: a round-cornered card with a sky, a rolling hill and the starter buggy
 // bouncing along it while the sun rises and the name pops in. Frame 11 is the still end picture.
 std::string splash(Ctx& c) {
@@ -57,12 +73,7 @@ std::string splash(Ctx& c) {
   s += f("<g clip-path='url(#%sc)'>", id.c_str()) + in + "</g>";
   s += rect(m, m, w - 2 * m, h - 2 * m, 44, "none", 6);
   const double pop = std::clamp((t - 0.25) / 0.45, 0.0, 1.0), sc = pop < 1 ? pop * 1.15 : 1.0;
-  if (pop > 0)
-    s += group(f("translate(%.1f %.1f) scale(%.3f)", w / 2, h * 0.36, sc),
-               "<text x='0' y='0' text-anchor='middle' dominant-baseline='middle' font-family='Comfortaa, Noto Sans, DejaVu Sans' font-weight='bold' "
-               "font-size='70' fill='#ff9f1c' stroke='#2b2d42' stroke-width='10' stroke-linejoin='round' paint-order='stroke'>Hillhop</text>"
-               "<text x='0' y='-4' text-anchor='middle' dominant-baseline='middle' font-family='Comfortaa, Noto Sans, DejaVu Sans' font-weight='bold' "
-               "font-size='70' fill='#ffd23f'>Hillhop</text>");
+  if (pop > 0) s += group(f("translate(%.1f %.1f) scale(%.3f)", w / 2, h * 0.36 + 12, sc * 0.92), title_word());
   s += star(w * 0.09, h * 0.4, 12 * pop, W, 2.5 * pop) + star(w * 0.93, h * 0.46, 10 * pop, W, 2.5 * pop);
   return s;
 }
