@@ -18,7 +18,11 @@ namespace fs = std::filesystem;
 struct Rgba {
   int w = 0, h = 0;
   std::vector<unsigned char> px;
-  const unsigned char* at(int x, int y) const { return px.data() + (size_t(y) * w + x) * 4; }
+  // Points off the picture read as transparent.
+  const unsigned char* at(int x, int y) const {
+    static const unsigned char none[4] = {0, 0, 0, 0};
+    return x < 0 || y < 0 || x >= w || y >= h ? none : px.data() + (size_t(y) * w + x) * 4;
+  }
 };
 
 Rgba read(const fs::path& file) {
