@@ -41,6 +41,7 @@ bool install_screen(rt::World& world, const BootOptions& o) {
   window.width = o.window_width;
   window.height = o.window_height;
   window.headless = o.screen == BootOptions::Screen::offscreen;
+  window.icon = world.state<rt::StoragePaths>().data_root() / "icon.png";
   if (rt::install_display(world, window)) return true;
   if (window.headless) return false;
   world.log().line("window: no display; running offscreen");
