@@ -1,11 +1,12 @@
 #pragma once
 #include "frame/touch/mtObj.h"
+#include "runtime/core/OneOnly.h"
 
 namespace frame {
 
 // The page-scroller test room's controller: seven full-width pages that follow a swipe,
 // settle on a page and can be stepped with two arrows.
-class scroll_controller : public mtObj {
+class scroll_controller : public mtObj, public rt::OneOnly<scroll_controller> {
  public:
   void on_create() override;
   void on_step() override;
