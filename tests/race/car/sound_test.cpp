@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "CarWorld.h"
+#include "race/car/car_tire.h"
 #include "runtime/audio/AudioSetup.h"
 
 namespace race {
@@ -38,6 +39,21 @@ TEST_F(CarSound, JumpAndNitroPlayWhereTheCarIsAndStopWithIt) {
   car.destroy();
   EXPECT_FALSE(audio().is_sound_playing(race_car::kJumpSound));
   EXPECT_FALSE(audio().is_sound_playing(race_car::kNitroSound));
+}
+
+TEST_F(CarSound, TheRoomsEndLetsGoOfEverything) {
+  w.flat();
+  race_car& car = w.spawn(0, 0);
+  w.settle(car);
+  car.user_event(1);
+  car.audio_emitter.play(19, true, 1);  // the engine loop, as the countdown starts it
+  ASSERT_TRUE(audio().is_sound_playing(19));
+  w.world().restart_room();
+  w.step(1);
+  EXPECT_FALSE(audio().is_sound_playing(19));
+  EXPECT_FALSE(audio().is_sound_playing(race_car::kNitroSound));
+  EXPECT_EQ(w.world().count<race_car>(), 0);
+  EXPECT_EQ(w.world().count<car_tire>(), 0);
 }
 
 TEST_F(CarSound, NothingPlaysWhileSoundIsOff) {
