@@ -65,9 +65,6 @@ class Backend {
   // --- drawing (in the pass that is running: room or GUI layer) ---
   virtual void draw_sprite(int /*sprite*/, double /*frame*/, double /*x*/, double /*y*/, double /*xscale*/,
                            double /*yscale*/, double /*angle*/, std::uint32_t /*colour*/, double /*alpha*/) {}
-  // The part (left, top, w, h) of a frame, its top-left corner at (x, y).
-  virtual void draw_sprite_part(int /*sprite*/, double /*frame*/, double /*left*/, double /*top*/, double /*w*/,
-                                double /*h*/, double /*x*/, double /*y*/) {}
   virtual void draw_rect(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, std::uint32_t /*colour*/,
                          double /*alpha*/) {}
   virtual void draw_line(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, std::uint32_t /*colour*/) {}

@@ -110,11 +110,6 @@ std::optional<bool> RuntimeBackend::mask_hit(int sprite, int frame, double px, d
 
 // --- drawing ---
 
-void RuntimeBackend::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
-                                      double x, double y) {
-  if (rt::Renderer* r = renderer()) r->draw_sprite_part(sprite, frame, left, top, w, h, x, y);
-}
-
 void RuntimeBackend::draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale,
                                  double angle, std::uint32_t colour, double alpha) {
   if (rt::Renderer* r = renderer()) r->draw_sprite_ext(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);

@@ -28,8 +28,6 @@ class RuntimeBackend : public Backend {
   int sprite_by_name(const std::string& name) override;
   std::optional<bool> mask_hit(int sprite, int frame, double px, double py) override;
 
-  void draw_sprite_part(int sprite, double frame, double left, double top, double w, double h, double x,
-                        double y) override;
   void draw_sprite(int sprite, double frame, double x, double y, double xscale, double yscale, double angle,
                    std::uint32_t colour, double alpha) override;
   void draw_rect(double x1, double y1, double x2, double y2, std::uint32_t colour, double alpha) override;

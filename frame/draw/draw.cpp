@@ -5,11 +5,6 @@
 
 namespace frame {
 
-void draw_sprite_part(rt::World& world, int sprite, double frame, double left, double top, double w, double h,
-                      double x, double y) {
-  if (sprite >= 0) backend(world).draw_sprite_part(sprite, frame, left, top, w, h, x, y);
-}
-
 void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, double y, double xscale,
                      double yscale, double angle, std::uint32_t colour, double alpha) {
   if (sprite >= 0) backend(world).draw_sprite(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);

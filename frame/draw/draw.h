@@ -19,9 +19,6 @@ void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, doubl
                      double yscale, double angle, std::uint32_t colour, double alpha);
 // An instance's own image at its place, scale, angle, tint and alpha.
 void draw_self_image(const rt::Instance& inst);
-// The part (left, top, w, h) of a frame, its top-left corner at (x, y).
-void draw_sprite_part(rt::World& world, int sprite, double frame, double left, double top, double w, double h,
-                      double x, double y);
 void draw_rectangle_alpha(rt::World& world, double x1, double y1, double x2, double y2, std::uint32_t colour,
                           double alpha);
 void draw_line(rt::World& world, double x1, double y1, double x2, double y2, std::uint32_t colour);

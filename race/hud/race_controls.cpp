@@ -1,10 +1,10 @@
 #include "race/hud/race_controls.h"
 
-#include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
 #include "frame/draw/draw.h"
 #include "frame/touch/mtObj.h"
 #include "frame/view/sprite_geometry.h"
+#include "menus/coins/money_counter.h"
 #include "race/hud/btn_horn.h"
 #include "race/hud/btn_jump.h"
 #include "race/hud/btn_pause.h"
@@ -22,14 +22,11 @@ frame::ImageInfo info_of(rt::World& world, int sprite) {
   return frame::image_info(world, sprite).value_or(frame::ImageInfo{});
 }
 
-// The coin counter belongs to the menus; the race places it when the build has one.
+// Beside the pause button, its coin icon clear of the button's edge.
 void place_money_counter(rt::World& world, const frame::mtObj& pause) {
-  const auto& factories = world.state<frame::FrameLinks>().factories;
-  auto it = factories.find("money_counter");
-  if (it == factories.end() || !it->second) return;
   const auto box = pause.mask_box();
   const double right = box ? box->right : pause.x;
-  it->second(world, right + 20 + info_of(world, kCoinCounterSprite).xorig, 70, kHudDepth);
+  menus::money_counter::place(world, right + 20 + info_of(world, kCoinCounterSprite).xorig, 70, kHudDepth);
 }
 
 }  // namespace

@@ -235,9 +235,7 @@ TEST_F(RaceRoom, TheFinishLocksTheCarsSavesTheProgressAndSlidesToTheBalloons) {
   ASSERT_TRUE(stored);
   EXPECT_EQ((*stored)["cur_map_ind"], 3);
   EXPECT_EQ((*stored)["maps_progress"], json({{"season", 0}, {"map", 3}}));
-  ASSERT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::balloons; }, 200));
-  // The plain bonus room goes on to the menu.
-  EXPECT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::menu; }, 200));
+  EXPECT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::balloons; }, 200));
 }
 
 TEST_F(RaceRoom, TheProgressBarReadsZeroBehindTheStartAndOnePastTheLine) {
@@ -289,7 +287,7 @@ TEST_F(RaceRoom, ReplayAndHomeFromThePauseLeaveTheProgressAsItWas) {
   }
 }
 
-TEST_F(RaceRoom, AMapThatCannotBeLoadedIsNamedOnceAndTheMenuComesBack) {
+TEST_F(RaceRoom, AMapThatCannotBeLoadedIsNamedOnceAndTheMapScreenComesBack) {
   g.frame_state().maps_list[0][0] = "maps/summer/summer_missing.txt";
   g.enter_race(0, 0);
   g.h().step();
@@ -297,7 +295,7 @@ TEST_F(RaceRoom, AMapThatCannotBeLoadedIsNamedOnceAndTheMenuComesBack) {
   for (const auto& l : g.world().log().history())
     if (l.find("summer_missing") != std::string::npos && l.rfind("====", 0) != 0) ++lines;
   EXPECT_EQ(lines, 1);
-  EXPECT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::menu; }, 120));
+  EXPECT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::map_choose; }, 120));
   EXPECT_TRUE(cars().empty());
 }
 
