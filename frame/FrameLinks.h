@@ -36,6 +36,9 @@ struct FrameLinks {
 
   Action resume_race;        // the "pause" dialog closes
   Check parental_gate_open;  // seen as at the back-key press
+  // Opens the parental gate for caller, which gets user event ev once the right answer is
+  // chosen and nothing otherwise.
+  std::function<void(rt::World&, rt::Instance& caller, int ev)> captcha;
   Check no_money_popup_open;
   Action money_changed;   // the developer money prompt changed "money"
   Action confetti_burst;  // the developer confetti key
