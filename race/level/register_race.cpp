@@ -10,7 +10,10 @@
 #include "race/level/race_particles.h"
 #include "race/level/sp_finish.h"
 #include "race/level/terrain_controller.h"
+#include "race/springboards/sp_springboard.h"
+#include "race/springboards/sp_springboard_backward.h"
 #include "race/terrain/MapObjectTypes.h"
+#include "race/wrecks/sp_car.h"
 #include "runtime/core/World.h"
 
 namespace race {
@@ -73,7 +76,11 @@ void register_race(rt::World& world) {
   add_plain_balloons_room(world);
   link_pause_dialog(world);
   bind_race_cars(world);
-  world.state<MapObjectTypes>().by_name["obj_sp_finish"] = map_object_factory<sp_finish>();
+  auto& types = world.state<MapObjectTypes>().by_name;
+  types["obj_sp_finish"] = map_object_factory<sp_finish>();
+  types["obj_sp_car"] = map_object_factory<sp_car>();
+  types["obj_sp_springboard"] = map_object_factory<sp_springboard>();
+  types["obj_sp_springboard_backward"] = map_object_factory<sp_springboard_backward>();
 }
 
 }  // namespace race
