@@ -1,5 +1,6 @@
 #include "frame/main.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/FrameLinks.h"
@@ -10,6 +11,7 @@
 #include "frame/mtObj.h"
 #include "frame/rooms.h"
 #include "frame/set_prefs.h"
+#include "frame/store_values.h"
 #include "frame/stores.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/Launch.h"
@@ -84,10 +86,10 @@ void main::prompt_money() {
   if (!prompt) return;
   auto& progress = w.state<FrameState>().progress_map;
   auto it = progress.find("money");
-  long long money = it != progress.end() && it->is_number() ? it->get<long long>() : 0;
+  long long money = it != progress.end() ? whole_within(*it, 0, kMaxCoins, 0) : 0;
   auto answer = prompt("Set money", money);
   if (!answer) return;
-  progress["money"] = *answer;
+  progress["money"] = std::clamp<long long>(*answer, 0, kMaxCoins);
   save_progress(w);
   if (auto& changed = w.state<FrameLinks>().money_changed) changed(w);
 }
