@@ -1,17 +1,51 @@
 #include "app/Boot.h"
 
-#include "frame/connect_runtime.h"
-#include "frame/rooms.h"
-#include "localisation/get_lang.h"
+#include "frame/screens/rooms.h"
+#include "frame/startup/connect_runtime.h"
+#include "localisation/language/get_lang.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
-#include "runtime/input/Display.h"
+#include "runtime/display/Display.h"
 #include "runtime/motion/PathMotion.h"
 #include "runtime/physics/Physics.h"
-#include "services/register_services.h"
+#include "runtime/storage/StoragePaths.h"
+#include "services/host/register_services.h"
 
 namespace app {
+
+namespace {
+
+void set_up_run(rt::World& world, const BootOptions& o) {
+  if (o.seed)
+    world.random().seed(*o.seed);
+  else
+    world.random().seed_from_clock();
+  auto& launch = world.state<rt::Launch>();
+  launch.os = o.os;
+  launch.headless = o.screen != BootOptions::Screen::window;
+  launch.executable = o.executable;
+  launch.args = o.args;
+  if (!o.save_dir.empty() || !o.data_dir.empty()) {
+    const auto& now = world.state<rt::StoragePaths>();
+    world.state<rt::StoragePaths>() = rt::StoragePaths(o.save_dir.empty() ? now.save_dir() : o.save_dir,
+                                                       o.data_dir.empty() ? now.data_root() : o.data_dir);
+  }
+}
+
+// A desktop without a display falls back to offscreen rendering with one log line.
+bool install_screen(rt::World& world, const BootOptions& o) {
+  if (o.screen == BootOptions::Screen::none) return true;
+  rt::WindowOptions window;
+  window.width = o.window_width;
+  window.height = o.window_height;
+  window.headless = o.screen == BootOptions::Screen::offscreen;
+  if (rt::install_display(world, window)) return true;
+  if (window.headless) return false;
+  world.log().line("window: no display; running offscreen");
+  window.headless = true;
+  return rt::install_display(world, window);
+}
 
 void register_game(rt::World& world) {
   services::register_services(world);
@@ -19,25 +53,26 @@ void register_game(rt::World& world) {
   frame::add_frame_rooms(world);
 }
 
-bool install_screen(rt::World& world, bool headless) {
-  rt::WindowOptions window;
-  window.headless = headless;
-  if (rt::install_display(world, window)) return true;
-  if (headless) return false;
-  world.log().line("window: no display; running offscreen");
-  window.headless = true;
-  return rt::install_display(world, window);
-}
+}  // namespace
 
-bool boot(rt::World& world) {
-  rt::install_audio(world);
-  rt::install_motion(world);
-  rt::install_physics(world);
-  frame::connect_runtime(world);
+bool boot(rt::World& world, const BootOptions& o) {
+  set_up_run(world, o);
+  if (!install_screen(world, o)) {
+    world.log().line("boot: no OpenGL 3.3 window can be opened");
+    return false;
+  }
+  if (o.audio) rt::install_audio(world);
+  if (o.physics) {
+    rt::install_motion(world);
+    rt::install_physics(world);
+  }
   world.set_fps(60);
-  register_game(world);
-  sdk::AssetCopy_start(world);
-  world.start_in(frame::room::start_room);
+  if (o.game) {
+    frame::connect_runtime(world);
+    register_game(world);
+  }
+  if (o.platform_services) sdk::AssetCopy_start(world);
+  if (o.first_room) world.start_in(*o.first_room);
   return true;
 }
 

@@ -1,4 +1,12 @@
 #pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/screens/room_numbers.h"
+#include "runtime/core/Launch.h"
 
 namespace rt {
 class World;
@@ -6,16 +14,36 @@ class World;
 
 namespace app {
 
-// Registers every subsystem's rooms, object types and links with the world.
-void register_game(rt::World& world);
+// How to assemble a world. The game's executable, the test harness (tests/support) and every
+// test that needs the game boot through app::boot with these; a test switches off what it
+// does not need, it never installs a subset by hand.
+struct BootOptions {
+  // The screen: none (headless logic: drawing does nothing), an offscreen window on SDL's
+  // offscreen driver (screen tests, --headless), or a real window that falls back to
+  // offscreen with one log line where there is no display.
+  enum class Screen { none, offscreen, window };
+  Screen screen = Screen::window;
+  int window_width = 1024, window_height = 575;
+  bool audio = true;    // the audio device; without it sounds play on a silent stand-in
+  bool physics = true;  // the physics worlds and the motion paths
+  // The game's rooms, object types and links; without them the world holds only the
+  // runtime modules above (a test builds its own rooms).
+  bool game = true;
+  // The platform services' stand-ins that report by themselves (the Android asset copy).
+  bool platform_services = true;
+  // The room entered at the end; none: the caller enters one itself.
+  std::optional<int> first_room = frame::room::start_room;
 
-// Installs the runtime's modules and the game's rooms, and enters the first room.
-// False when the game cannot start (the reason is logged).
-bool boot(rt::World& world);
+  // Where saves and data live; empty: the world's paths stay as they are.
+  std::filesystem::path save_dir, data_dir;
+  std::optional<std::uint64_t> seed;  // none: from the clock
+  int os = rt::kOsDesktop;            // the system the game behaves as (rt::kOs...)
+  std::string executable = "hillhop";
+  std::vector<std::string> args;
+};
 
-// Opens the window (or, headless, the offscreen one) with the renderer, text, input and the
-// asset registry. A desktop without a display falls back to offscreen rendering with one log
-// line; false only when no OpenGL 3.3 context can be had at all.
-bool install_screen(rt::World& world, bool headless);
+// Assembles the world by the options and enters the first room. False when it cannot start
+// (no OpenGL 3.3 context for a screen that was asked for); the reason is logged.
+bool boot(rt::World& world, const BootOptions& options);
 
 }  // namespace app

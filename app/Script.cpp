@@ -8,8 +8,8 @@
 
 #include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
+#include "runtime/display/Desktop.h"
 #include "runtime/gfx/Renderer.h"
-#include "runtime/input/Desktop.h"
 
 namespace app {
 

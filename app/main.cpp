@@ -8,7 +8,6 @@
 #include "app/CommandLine.h"
 #include "app/Script.h"
 #include "runtime/core/FrameClock.h"
-#include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/storage/Files.h"
@@ -67,21 +66,6 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  rt::World world;
-  if (options.seed)
-    world.random().seed(*options.seed);
-  else
-    world.random().seed_from_clock();
-  auto& launch = world.state<rt::Launch>();
-  launch.os = options.os;
-  launch.headless = options.headless;
-  launch.executable = argv[0];
-  launch.args.assign(argv + 1, argv + argc);
-  world.state<rt::StoragePaths>() =
-      rt::StoragePaths(options.save_dir.empty() ? rt::StoragePaths::default_save_dir()
-                                                : std::filesystem::path(options.save_dir),
-                       find_data_root(options.data_dir, argv[0]));
-
   std::optional<app::ScriptPlayer> script;
   if (!options.script.empty()) {
     auto text = rt::read_text_file(options.script);
@@ -97,11 +81,20 @@ int main(int argc, char** argv) {
     script.emplace(std::move(std::get<std::vector<app::ScriptCommand>>(parsed_script)));
   }
 
-  if (!app::install_screen(world, options.headless)) {
+  app::BootOptions boot;
+  boot.screen = options.headless ? app::BootOptions::Screen::offscreen : app::BootOptions::Screen::window;
+  boot.seed = options.seed;
+  boot.os = options.os;
+  boot.executable = argv[0];
+  boot.args.assign(argv + 1, argv + argc);
+  boot.save_dir = options.save_dir.empty() ? rt::StoragePaths::default_save_dir()
+                                           : std::filesystem::path(options.save_dir);
+  boot.data_dir = find_data_root(options.data_dir, argv[0]);
+  rt::World world;
+  if (!app::boot(world, boot)) {
     std::fprintf(stderr, "hillhop: no OpenGL 3.3 window can be opened\n");
     return 1;
   }
-  if (!app::boot(world)) return 1;
   run(world, options, script);
   if (!options.screenshot.empty()) {
     auto* r = rt::Renderer::of(world);

@@ -1,5 +1,5 @@
 # Writes the dialog position tables into a C++ source as raw strings.
-set(text "#include \"frame/position_table_sources.h\"\n\nnamespace frame {\n\n")
+set(text "#include \"frame/dialogs/position_table_sources.h\"\n\nnamespace frame {\n\n")
 foreach(pair "kTextPositionSource;get_text_pos" "kPicPositionSource;get_pic_pos" "kBtnPositionSource;get_btn_pos")
   list(GET pair 0 symbol)
   list(GET pair 1 name)

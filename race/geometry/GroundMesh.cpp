@@ -1,6 +1,6 @@
 #include "race/geometry/GroundMesh.h"
 
-#include "race/MapValues.h"
+#include "race/map/MapValues.h"
 
 namespace race {
 

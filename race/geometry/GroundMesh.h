@@ -2,8 +2,8 @@
 #include <span>
 #include <vector>
 
-#include "race/MapVertex.h"
 #include "race/geometry/BuilderPiece.h"
+#include "race/map/MapVertex.h"
 
 namespace race {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "race/MapValues.h"
 #include "race/geometry/GroundMesh.h"
 #include "race/geometry/PolygonTests.h"
+#include "race/map/MapValues.h"
 
 namespace race {
 

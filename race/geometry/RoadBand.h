@@ -1,8 +1,8 @@
 #pragma once
 #include <cstddef>
 
-#include "race/MapVertex.h"
 #include "race/geometry/BuilderPiece.h"
+#include "race/map/MapVertex.h"
 
 namespace race {
 

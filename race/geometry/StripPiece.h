@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "race/MapVertex.h"
 #include "race/geometry/BuilderPiece.h"
 #include "race/geometry/Path.h"
+#include "race/map/MapVertex.h"
 #include "runtime/core/Instance.h"
 #include "runtime/physics/Body.h"
 

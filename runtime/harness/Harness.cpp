@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/display/Display.h"
 #include "runtime/gfx/Renderer.h"
-#include "runtime/input/Display.h"
 #include "runtime/storage/ProtectedStore.h"
 
 #ifndef HILLHOP_BUILD_DATA_DIR

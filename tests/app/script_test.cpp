@@ -4,7 +4,7 @@
 
 #include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
-#include "runtime/input/Desktop.h"
+#include "runtime/display/Desktop.h"
 
 namespace app {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "race/MapFile.h"
-#include "race/MapWalk.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapWalk.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "frame/mtObj.h"
-#include "frame/mtPool.h"
+#include "frame/touch/mtObj.h"
+#include "frame/touch/mtPool.h"
 #include "runtime/core/World.h"
 
 namespace {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "frame/btn.h"
-#include "frame/mtObj.h"
+#include "frame/buttons/btn.h"
+#include "frame/touch/mtObj.h"
 
 namespace frame::test {
 

@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/btnBack.h"
-#include "frame/btnSound.h"
-#include "frame/btn_play.h"
-#include "frame/mtPool.h"
-#include "frame/swap_room.h"
-#include "frame/view_fit.h"
+#include "frame/buttons/btnBack.h"
+#include "frame/buttons/btnSound.h"
+#include "frame/buttons/btn_play.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/screens/swap_room.h"
+#include "frame/touch/mtPool.h"
+#include "frame/view/view_fit.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -22,7 +23,7 @@ class Buttons : public ::testing::Test {
     g.world().create<mtPool>(1, 1, -1).persistent = true;
   }
   CountingButton& button(double x, double y) { return g.world().create<CountingButton>(x, y, -1); }
-  FrameHarness g;
+  support::GameHarness g;
 };
 
 TEST_F(Buttons, APressShrinksToNinetyFivePercentAndBackThenClicksInTheNinthFrame) {

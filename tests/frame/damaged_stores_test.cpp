@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "FrameHarness.h"
-#include "frame/stores.h"
+#include "support/GameHarness.h"
+#include "frame/stores/stores.h"
 #include "platform/analytics_sdk.h"
 #include "runtime/storage/ProtectedStore.h"
 
@@ -19,7 +19,7 @@ constexpr int kCars = 14;
 
 // Two saves of progress: the older one (100 coins) becomes the previous copy, the newer one
 // (200 coins, car 3) the current file.
-void play_two_saves(FrameHarness& g) {
+void play_two_saves(support::GameHarness& g) {
   g.state().cars_count = kCars;
   load_progress(g.world());
   g.state().progress_map["money"] = 100;
@@ -30,7 +30,7 @@ void play_two_saves(FrameHarness& g) {
 }
 
 // The next launch's progress, after which the game saves again and a third launch reads that.
-json relaunch(FrameHarness& g) {
+json relaunch(support::GameHarness& g) {
   load_progress(g.world());
   json seen = g.state().progress_map;
   save_progress(g.world());
@@ -94,13 +94,13 @@ std::vector<Damage> damages(const std::string& good) {
 TEST(DamagedStores, EachDamageLosesAtMostTheLastSaveAndTheNextSaveLoads) {
   std::string good;
   {
-    FrameHarness g;
+    support::GameHarness g;
     play_two_saves(g);
     good = text_of(g.h().save_dir() / "progress.map");
   }
   for (const auto& d : damages(good)) {
     SCOPED_TRACE(d.what);
-    FrameHarness g;
+    support::GameHarness g;
     play_two_saves(g);
     const auto file = g.h().save_dir() / "progress.map";
     d.apply(file);
@@ -129,7 +129,7 @@ TEST(DamagedStores, WrongTypesAndHugeNumbersReadRepairedAndAreSavedSo) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = " + c.stored.dump());
-    FrameHarness g;
+    support::GameHarness g;
     play_two_saves(g);
     auto map = g.state().progress_map;
     map[c.key] = c.stored;
@@ -146,7 +146,7 @@ TEST(DamagedStores, WrongTypesAndHugeNumbersReadRepairedAndAreSavedSo) {
 TEST(DamagedStores, RunCountNearTheTopNeverOverflows) {
   for (json run : {json(2147483647), json(1e300), json("many"), json(-3)}) {
     SCOPED_TRACE(run.dump());
-    FrameHarness g;
+    support::GameHarness g;
     auto setting = default_settings();
     setting["run"] = run;
     setting["music"] = 1e300;
@@ -159,7 +159,7 @@ TEST(DamagedStores, RunCountNearTheTopNeverOverflows) {
 }
 
 TEST(DamagedStores, LinksInTheSaveFolderAreNeverWrittenThrough) {
-  FrameHarness g;
+  support::GameHarness g;
   play_two_saves(g);
   const auto dir = g.h().save_dir();
   const auto outside = dir.parent_path() / (dir.filename().string() + "-target");
@@ -185,7 +185,7 @@ TEST(DamagedStores, LinksInTheSaveFolderAreNeverWrittenThrough) {
 }
 
 TEST(DamagedStores, SetAsideFilesNeverOverwriteAndStayBounded) {
-  FrameHarness g;
+  support::GameHarness g;
   play_two_saves(g);
   const auto dir = g.h().save_dir();
   for (int i = 0; i < rt::protected_store::kKeptDamaged + 3; ++i) {
@@ -201,7 +201,7 @@ TEST(DamagedStores, SetAsideFilesNeverOverwriteAndStayBounded) {
 }
 
 TEST(DamagedStores, LeftoverTemporaryFilesGoAtStart) {
-  FrameHarness g;
+  support::GameHarness g;
   play_two_saves(g);
   const auto dir = g.h().save_dir();
   for (const char* name : {"progress.map.tmp123", "progress.map.tmp99999", "progress.map.prev.tmp4"})
@@ -212,7 +212,7 @@ TEST(DamagedStores, LeftoverTemporaryFilesGoAtStart) {
 }
 
 TEST(DamagedStores, ASaveThatFailsNamesTheReason) {
-  FrameHarness g;
+  support::GameHarness g;
   play_two_saves(g);
   // A folder (with something in it) where the save's temporary file must go.
   const auto blocker = g.h().save_dir() / ("progress.map.tmp" + std::to_string(::getpid()));

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/bg.h"
-#include "frame/btn_close.h"
-#include "frame/dialog_actions.h"
-#include "frame/dlg.h"
-#include "frame/dlg_btn.h"
-#include "frame/dlg_pic.h"
-#include "frame/dlg_text.h"
-#include "frame/mtPool.h"
-#include "frame/screen_locker.h"
+#include "frame/buttons/btn_close.h"
+#include "frame/dialogs/dialog_actions.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/dialogs/dlg_btn.h"
+#include "frame/dialogs/dlg_pic.h"
+#include "frame/dialogs/dlg_text.h"
+#include "frame/dialogs/screen_locker.h"
+#include "frame/screens/bg.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/touch/mtPool.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -19,8 +20,8 @@ class Dialogs : public ::testing::Test {
  protected:
   void SetUp() override {
     g.data().add_frame_pictures();
-    g.platform.sizes["spr_dlg_base.png"] = FakePlatform::box(700, 400);
-    g.platform.sizes["spr_exit_frame.png"] = FakePlatform::box(600, 360);
+    g.platform.sizes["spr_dlg_base.png"] = support::FakePlatform::box(700, 400);
+    g.platform.sizes["spr_exit_frame.png"] = support::FakePlatform::box(600, 360);
     g.links().spr_text = [this](rt::World&, int index) {
       return g.platform.named("text" + std::to_string(index));
     };
@@ -42,7 +43,7 @@ class Dialogs : public ::testing::Test {
     auto all = g.world().all<T>();
     return all.size() == 1 ? all[0] : nullptr;
   }
-  FrameHarness g;
+  support::GameHarness g;
 };
 
 TEST_F(Dialogs, ExitDialogLayout) {

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
-#include "frame/dlg.h"
-#include "frame/dlg_btn.h"
-#include "frame/dlg_pic.h"
-#include "frame/dlg_text.h"
-#include "frame/layout_editor.h"
-#include "frame/mtPool.h"
-#include "frame/position_tables.h"
-#include "frame/text_files.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/dialogs/dlg_btn.h"
+#include "frame/dialogs/dlg_pic.h"
+#include "frame/dialogs/dlg_text.h"
+#include "frame/dialogs/position_tables.h"
+#include "frame/editor/layout_editor.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/stores/text_files.h"
+#include "frame/touch/mtPool.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -34,7 +35,7 @@ class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
     g.data().add_frame_pictures();
-    g.platform.sizes["spr_no_signal_frame.png"] = FakePlatform::box(700, 400);
+    g.platform.sizes["spr_no_signal_frame.png"] = support::FakePlatform::box(700, 400);
     g.links().spr_text = [this](rt::World&, int i) { return g.platform.named("text" + std::to_string(i)); };
     g.enter(room::menu);
     g.world().create<mtPool>(1, 1, -1);
@@ -45,7 +46,7 @@ class Editor : public ::testing::Test {
     g.h().step();
   }
   Project project;
-  FrameHarness g;
+  support::GameHarness g;
 };
 
 TEST_F(Editor, TabTogglesEditModeOnlyForElementsPresent) {

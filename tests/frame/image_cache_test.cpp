@@ -1,14 +1,14 @@
-#include "frame/image_cache.h"
+#include "frame/draw/image_cache.h"
 
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
 
 TEST(ImageCache, OneImageANameUntilTheNextFreeing) {
-  FrameHarness g;
+  support::GameHarness g;
   g.data().write("UI/a.png");
   g.data().write("UI/b.png");
   auto& w = g.world();
@@ -32,7 +32,7 @@ TEST(ImageCache, OneImageANameUntilTheNextFreeing) {
 
 TEST(ImageCache, AMissingFileIsThePlaceholderForTheWholeRunWithOneDesktopMessage) {
   for (int os : {rt::kOsDesktop, rt::kOsAndroid}) {
-    FrameHarness g(os);
+    support::GameHarness g(os);
     auto& w = g.world();
     EXPECT_EQ(loadSprite(w, "UI/missing.png", "gone"), placeholder_sprite);
     FreeRes(w);
@@ -48,7 +48,7 @@ TEST(ImageCache, AMissingFileIsThePlaceholderForTheWholeRunWithOneDesktopMessage
 }
 
 TEST(ImageCache, PathsThatLeaveTheDataFolderAreNotRead) {
-  FrameHarness g(rt::kOsAndroid);
+  support::GameHarness g(rt::kOsAndroid);
   EXPECT_EQ(loadSprite(g.world(), "../../etc/passwd", "x"), placeholder_sprite);
   EXPECT_EQ(loadSprite(g.world(), "/etc/passwd", "y"), placeholder_sprite);
   EXPECT_EQ(g.platform.loads, 0);

@@ -1,14 +1,15 @@
-#include "frame/main.h"
+#include "frame/startup/main.h"
 
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/mtPool.h"
-#include "frame/scroll_btn.h"
-#include "frame/scroll_controller.h"
-#include "frame/scroll_object.h"
-#include "frame/stores.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/scroller/scroll_btn.h"
+#include "frame/scroller/scroll_controller.h"
+#include "frame/scroller/scroll_object.h"
+#include "frame/stores/stores.h"
+#include "frame/touch/mtPool.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 class MainController : public ::testing::Test {
  protected:
   void start(int os) {
-    g = std::make_unique<FrameHarness>(os);
+    g = std::make_unique<support::GameHarness>(os);
     g->add_room(50, "rm_test");
     g->add_room(room::terrain_room, "terrain_room");
     g->enter(50);
@@ -29,7 +30,7 @@ class MainController : public ::testing::Test {
     g->h().key_tap(key);
     for (int k : held) g->h().key_release(k);
   }
-  std::unique_ptr<FrameHarness> g;
+  std::unique_ptr<support::GameHarness> g;
   main* ctrl = nullptr;
 };
 
@@ -151,7 +152,7 @@ class ScrollRoom : public ::testing::Test {
     g.h().step(40);
   }
   std::vector<scroll_object*> pages() { return g.world().all<scroll_object>(); }
-  FrameHarness g;
+  support::GameHarness g;
   scroll_controller* c = nullptr;
 };
 

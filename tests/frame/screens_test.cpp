@@ -2,15 +2,13 @@
 
 #include <filesystem>
 
-#include "app/Boot.h"
 #include "frame/FrameState.h"
-#include "frame/connect_runtime.h"
-#include "frame/dlg.h"
-#include "frame/room_goto.h"
-#include "frame/rooms.h"
-#include "frame/swap_room.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/screens/swap_room.h"
 #include "runtime/gfx/Renderer.h"
-#include "runtime/harness/Harness.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -21,21 +19,21 @@ class Screens : public ::testing::Test {
  protected:
   void SetUp() override { std::filesystem::create_directories("screenshots"); }
   void boot(int os) {
-    rt::HarnessOptions options;
-    options.os = os;
-    options.graphics = true;
-    h = std::make_unique<rt::Harness>(options);
-    h->world().set_fps(60);
-    connect_runtime(h->world());
-    app::register_game(h->world());
-    h->world().start_in(room::start_room);
+    support::GameOptions o;
+    o.os = os;
+    o.built_data = true;
+    o.graphics = true;
+    o.first_room = room::start_room;
+    game = std::make_unique<support::GameHarness>(o);
+    h = &game->h();
   }
   rt::Image window() { return rt::renderer(h->world()).read_window(); }
   void shoot(const std::string& name) { ASSERT_TRUE(h->screenshot("screenshots/" + name + ".png")); }
   static int brightness(std::uint32_t rgba) {
     return ((rgba >> 24) & 255) + ((rgba >> 16) & 255) + ((rgba >> 8) & 255);
   }
-  std::unique_ptr<rt::Harness> h;
+  std::unique_ptr<support::GameHarness> game;
+  rt::Harness* h = nullptr;
 };
 
 TEST_F(Screens, SplashOnWhiteThenTheMenuFadesInOverWhite) {

@@ -2,19 +2,20 @@
 
 #include <fstream>
 
-#include "FrameHarness.h"
-#include "frame/bg.h"
-#include "frame/main.h"
-#include "frame/mtPool.h"
-#include "frame/start.h"
-#include "frame/stores.h"
+#include "frame/screens/bg.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/startup/main.h"
+#include "frame/startup/start.h"
+#include "frame/stores/stores.h"
+#include "frame/touch/mtPool.h"
 #include "platform/analytics_sdk.h"
 #include "runtime/storage/ProtectedStore.h"
-#include "services/age_input_controller.h"
-#include "services/analytics.h"
-#include "services/mediation_child.h"
-#include "services/remote_config_host.h"
-#include "services/service_host.h"
+#include "services/ads/mediation_child.h"
+#include "services/analytics/analytics.h"
+#include "services/config/remote_config_host.h"
+#include "services/gates/age_input_controller.h"
+#include "services/host/service_host.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -55,7 +56,7 @@ class StartUp {
   }
   void write_marker() { rt::write_text_file(g.h().save_dir() / "first_start.txt", "kek"); }
 
-  FrameHarness g;
+  support::GameHarness g;
   std::vector<std::pair<long long, std::string>> timeline;
 
  private:
@@ -82,7 +83,7 @@ const std::vector<std::string> kLasting = {
     "age_input_controller", "service_host", "mtPool",    "bg",
     "remote_config_host",   "main",         "analytics", "mediation_child"};
 
-std::vector<std::string> analytics_lines(FrameHarness& g) {
+std::vector<std::string> analytics_lines(support::GameHarness& g) {
   std::ifstream in(g.h().save_dir() / sdk::kAnalyticsFile);
   std::vector<std::string> out;
   for (std::string line; std::getline(in, line);) out.push_back(line);

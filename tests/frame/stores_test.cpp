@@ -1,22 +1,22 @@
-#include "frame/stores.h"
+#include "frame/stores/stores.h"
 
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
-#include "frame/set_prefs.h"
+#include "frame/startup/set_prefs.h"
 #include "runtime/storage/ProtectedStore.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
 
 // One launch's store work: the settings at start-up, the progress store in the bootstrap.
-void launch(FrameHarness& g) {
+void launch(support::GameHarness& g) {
   get_setting(g.world());
   set_prefs(g.world());
 }
 
 TEST(Stores, FirstLaunchWritesEveryDefaultAndCountsTheRun) {
-  FrameHarness g;
+  support::GameHarness g;
   launch(g);
   auto setting = *g.h().load_store("setting.json");
   auto expected = default_settings();
@@ -33,7 +33,7 @@ TEST(Stores, FirstLaunchWritesEveryDefaultAndCountsTheRun) {
 }
 
 TEST(Stores, LaterLaunchKeepsValuesResetsImmediateStartAndPatchesOldProgress) {
-  FrameHarness g;
+  support::GameHarness g;
   auto dir = g.h().save_dir();
   auto setting = default_settings();
   setting["run"] = 4;
@@ -63,7 +63,7 @@ TEST(Stores, LaterLaunchKeepsValuesResetsImmediateStartAndPatchesOldProgress) {
 }
 
 TEST(Stores, DamagedStoresStartAfreshKeepTheOldFileAndTheGameGoesOn) {
-  FrameHarness g;
+  support::GameHarness g;
   auto dir = g.h().save_dir();
   for (const char* name : {"setting.json", "upd.map", "progress.map"})
     rt::write_text_file(dir / name, "hillhop-store 1 0000000000000000\n{\"money\": 9999}");
@@ -75,7 +75,7 @@ TEST(Stores, DamagedStoresStartAfreshKeepTheOldFileAndTheGameGoesOn) {
 }
 
 TEST(Stores, SetSettingSavesTheWholeMapWithTheThreeValues) {
-  FrameHarness g;
+  support::GameHarness g;
   launch(g);
   g.state().sound = 0;
   g.state().music = 0;
@@ -90,7 +90,7 @@ TEST(Stores, SetSettingSavesTheWholeMapWithTheThreeValues) {
 }
 
 TEST(Stores, StructFilesRoundTripAndUnreadableOnesAreNone) {
-  FrameHarness g;
+  support::GameHarness g;
   nlohmann::json record = {{"rooms", {{"rm_menu", 1}}}, {"file_name", "discovered_rooms.map"}};
   EXPECT_EQ(save_struct(g.world(), record, "discovered_rooms.map"), record);
   EXPECT_EQ(load_struct(g.world(), "discovered_rooms.map"), record);
@@ -102,13 +102,13 @@ TEST(Stores, StructFilesRoundTripAndUnreadableOnesAreNone) {
 }
 
 TEST(Bootstrap, ListsMapsUpToTheFirstGapAndReadsOnlyACarsFirstLine) {
-  auto data = std::make_shared<DataRoot>();
+  auto data = std::make_shared<support::DataRoot>();
   for (int j : {0, 1, 2, 3, 4, 5, 7}) data->write("maps/summer/summer_" + std::to_string(j) + ".txt");
   data->write("maps/winter/winter_1.txt");
   data->write("maps/autumn/autumn_0.txt");
   data->write("cars/0.json", "{\"name\": \"first\"}\n{\"ignored\": true}\n");
   data->write("cars/1.json", "{\n\"name\": \"spans lines\"\n}\n");
-  FrameHarness g(0, data);
+  support::GameHarness g(0, data);
   launch(g);
   const auto& maps = g.state().maps_list;
   ASSERT_EQ(maps.size(), 3u);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/back_key.h"
-#include "frame/mtPool.h"
-#include "frame/screen_locker.h"
+#include "frame/dialogs/screen_locker.h"
+#include "frame/touch/back_key.h"
+#include "frame/touch/mtPool.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -40,7 +40,7 @@ class Touch : public ::testing::Test {
     l.track_back_key = track;
     return l;
   }
-  FrameHarness g;
+  support::GameHarness g;
   std::vector<std::string> journal;
 };
 

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
 #include "Probes.h"
-#include "frame/free_res.h"
-#include "frame/image_cache.h"
-#include "frame/mtPool.h"
-#include "frame/room_goto.h"
-#include "frame/swap_room.h"
+#include "frame/draw/image_cache.h"
+#include "frame/screens/free_res.h"
+#include "frame/screens/room_goto.h"
+#include "frame/screens/room_numbers.h"
+#include "frame/screens/rooms.h"
+#include "frame/screens/swap_room.h"
+#include "frame/touch/mtPool.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -34,7 +36,7 @@ class Transitions : public ::testing::Test {
       g.h().step();
     }
   }
-  FrameHarness g;
+  support::GameHarness g;
   std::vector<int> rooms;
 };
 
@@ -157,7 +159,7 @@ TEST_F(Transitions, ARoomThatDoesNotExistIsRefused) {
 }
 
 TEST(RoomNames, LabelsForNumberedScreensElseResourceNames) {
-  FrameHarness g;
+  support::GameHarness g;
   g.add_room(room::terrain_room, "terrain_room");
   EXPECT_EQ(get_room_name(g.world(), room::terrain_room), "race");
   EXPECT_EQ(get_room_name(g.world(), room::vehicle_choose), "car_choose");

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "FrameHarness.h"
-#include "frame/align_ui.h"
-#include "frame/btn.h"
+#include "frame/buttons/btn.h"
 #include "frame/logging.h"
-#include "frame/sound.h"
+#include "frame/sound/sound.h"
 #include "frame/utility.h"
-#include "frame/view_fit.h"
+#include "frame/view/align_ui.h"
+#include "frame/view/view_fit.h"
+#include "support/GameHarness.h"
 
 namespace frame::test {
 namespace {
@@ -27,7 +27,7 @@ TEST(ViewFit, WindowsOfEveryShape) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + " x " + std::to_string(c.h));
-    FrameHarness g;
+    support::GameHarness g;
     g.platform.window_w = static_cast<int>(c.w);
     g.platform.window_h = static_cast<int>(c.h);
     setup_view(g.world());
@@ -45,7 +45,7 @@ TEST(ViewFit, WindowsOfEveryShape) {
     EXPECT_EQ(v.camera_x, s.view_x);
     EXPECT_EQ(v.camera_h, s.game_height);
   }
-  FrameHarness g;
+  support::GameHarness g;
   g.platform.window_w = 0;
   g.platform.window_h = 600;
   g.state().game_width = 1300;
@@ -55,7 +55,7 @@ TEST(ViewFit, WindowsOfEveryShape) {
 
 // Buttons keep their distance to the edge nearest them; centred ones stay centred.
 TEST(AlignUi, CornersFollowTheEdgesOfAWiderOrTallerScreen) {
-  FrameHarness g;
+  support::GameHarness g;
   g.platform.window_w = 900;
   g.platform.window_h = 300;  // 1440 x 575, view_x -208
   setup_view(g.world());
@@ -96,7 +96,7 @@ TEST(Utilities, WrapAndOneOf) {
 }
 
 TEST(Utilities, SoundsFollowTheTwoSwitches) {
-  FrameHarness g;
+  support::GameHarness g;
   auto& w = g.world();
   g.state().sound = 0;
   EXPECT_EQ(snd(w, 12, 1, 1), kNoSound);
@@ -115,7 +115,7 @@ TEST(Utilities, SoundsFollowTheTwoSwitches) {
 }
 
 TEST(Utilities, DebugLines) {
-  FrameHarness g;
+  support::GameHarness g;
   EXPECT_EQ(ssd(g.world(), "hello", 2), 1);
   ssd(g.world(), nlohmann::json::array({1, "a"}));
   dlog(g.world(), {"one", 2});

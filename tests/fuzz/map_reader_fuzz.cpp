@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include "race/MapFile.h"
-#include "race/MapValues.h"
-#include "race/MapWalk.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapValues.h"
+#include "race/map/MapWalk.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   auto read = race::MapFile::parse(std::span<const std::uint8_t>(data, size), "fuzz.txt");

@@ -3,9 +3,9 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "race/MapFile.h"
-#include "race/MapValues.h"
-#include "race/MapWriter.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapValues.h"
+#include "race/map/MapWriter.h"
 #include "runtime/harness/TempDir.h"
 #include "runtime/storage/Files.h"
 

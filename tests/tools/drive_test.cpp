@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "race/MapFile.h"
-#include "race/MapValues.h"
-#include "race/MapWalk.h"
-#include "runtime/harness/Harness.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapValues.h"
+#include "race/map/MapWalk.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/storage/Files.h"
+#include "support/GameHarness.h"
 
 namespace {
 
@@ -105,7 +105,6 @@ const std::map<std::string, std::vector<Poly>> kWrecks = {
 class TrackDrive : public ::testing::TestWithParam<std::string> {
  protected:
   TrackDrive() {
-    rt::install_physics(world());
     rt::RoomDef room;
     room.id = 1;
     room.physics = true;
@@ -114,7 +113,7 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
     world().start_in(1);
     world().log().set_echo(false);
   }
-  rt::World& world() { return harness.world(); }
+  rt::World& world() { return game.world(); }
 
   // Builds the track's collision; answers the finish line's x.
   double build_track(const race::MapFile& map) {
@@ -199,7 +198,15 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
     return car;
   }
 
-  rt::Harness harness;
+  static support::GameOptions physics_only() {
+    support::GameOptions o;
+    o.built_data = true;
+    o.physics = true;
+    o.game = false;
+    return o;
+  }
+  support::GameHarness game{physics_only()};
+  rt::Harness& harness = game.h();
 };
 
 TEST_P(TrackDrive, EveryCarReachesTheFinishWithThePedalHeld) {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "race/MapFile.h"
-#include "race/MapValues.h"
 #include "race/geometry/EarClipping.h"
 #include "race/geometry/GroundMesh.h"
 #include "race/geometry/RoadBand.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapValues.h"
 #include "tools/levelgen/LevelBuilder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "race/MapFile.h"
+#include "race/map/MapFile.h"
 #include "runtime/storage/Files.h"
 
 namespace {

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "race/MapFile.h"
-#include "race/MapValues.h"
-#include "race/MapWriter.h"
 #include "race/geometry/EarClipping.h"
 #include "race/geometry/GroundMesh.h"
 #include "race/geometry/RoadBand.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapValues.h"
+#include "race/map/MapWriter.h"
 
 namespace levelgen {
 

@@ -1,0 +1,55 @@
+#include "frame/dialogs/dlg_btn.h"
+
+#include "frame/FrameLinks.h"
+#include "frame/dialogs/dialog_actions.h"
+#include "frame/draw/draw.h"
+#include "frame/editor/layout_editor.h"
+#include "runtime/core/Keys.h"
+#include "runtime/core/World.h"
+
+namespace frame {
+
+void dlg_btn::on_create() {
+  btn::on_create();
+  use.clear();
+  ind = -1;
+  spr = -4;
+  md = 0;
+  md_x = md_y = 0;
+  dev_mode = 0;
+  sprite_index = sprite_named(world(), "spr_dlg_btn");
+}
+
+void dlg_btn::on_step() {
+  editor_drag_button(*this);
+  btn::on_step();
+}
+
+void dlg_btn::on_draw() {
+  if (mt_gui != 1) draw();
+}
+
+void dlg_btn::on_key_press(int key) {
+  if (key == rt::key::tab) editor_toggle(*this, *this);
+}
+
+void dlg_btn::touch_down() {
+  editor_grab(*this, *this);
+  if (dev_mode == 1) return;
+  press();
+}
+
+void dlg_btn::touch_up_any() { md = 0; }
+
+void dlg_btn::click() {
+  if (!use.empty()) run_dialog_action(world(), use);
+}
+
+void dlg_btn::draw() {
+  draw_sprite_ext(world(), sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                  dev_mode == 1 ? c_green : c_white, image_alpha);
+  if (spr >= 0) draw_sprite_ext(world(), spr, 0, x, y, 1, 1, 0, c_white, image_alpha);
+  if (dev_mode == 1 && md == 1) editor_button_guides(*this);
+}
+
+}  // namespace frame

@@ -1,0 +1,47 @@
+#include "frame/draw/draw.h"
+
+#include "frame/FramePlatform.h"
+#include "runtime/core/World.h"
+
+namespace frame {
+
+void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, double y, double xscale,
+                     double yscale, double angle, std::uint32_t colour, double alpha) {
+  auto& hook = world.state<FramePlatform>().draw_sprite;
+  if (hook && sprite >= 0) hook(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
+}
+
+void draw_self_image(const rt::Instance& i) {
+  draw_sprite_ext(i.world(), i.sprite_index, i.image_index, i.x, i.y, i.image_xscale, i.image_yscale,
+                  i.image_angle, i.image_blend, i.image_alpha);
+}
+
+void draw_rectangle_alpha(rt::World& world, double x1, double y1, double x2, double y2, std::uint32_t colour,
+                          double alpha) {
+  if (auto& hook = world.state<FramePlatform>().draw_rect) hook(x1, y1, x2, y2, colour, alpha);
+}
+
+void draw_line(rt::World& world, double x1, double y1, double x2, double y2, std::uint32_t colour) {
+  if (auto& hook = world.state<FramePlatform>().draw_line) hook(x1, y1, x2, y2, colour);
+}
+
+void draw_clear(rt::World& world, std::uint32_t colour) {
+  if (auto& hook = world.state<FramePlatform>().clear_screen) hook(colour);
+}
+
+void draw_text(rt::World& world, double x, double y, const std::string& text, const std::string& font,
+               std::uint32_t colour, int halign, int valign) {
+  if (auto& hook = world.state<FramePlatform>().draw_text) hook(x, y, text, font, colour, halign, valign);
+}
+
+void text_size(rt::World& world, const std::string& text, const std::string& font, double& w, double& h) {
+  w = h = 0;
+  if (auto& hook = world.state<FramePlatform>().text_size) hook(text, font, w, h);
+}
+
+int sprite_named(rt::World& world, const std::string& name) {
+  auto& hook = world.state<FramePlatform>().sprite_by_name;
+  return hook ? hook(name) : -1;
+}
+
+}  // namespace frame

@@ -1,0 +1,26 @@
+#include "localisation/language/get_lang.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "frame/FrameLinks.h"
+#include "runtime/core/World.h"
+
+namespace localisation {
+
+std::string get_lang(rt::World& /*world*/) {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (!value || !*value) continue;
+    std::string locale = value;
+    if (locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return "en";
+    if (locale.size() >= 2 && std::isalpha(static_cast<unsigned char>(locale[0])) &&
+        std::isalpha(static_cast<unsigned char>(locale[1])))
+      return {static_cast<char>(std::tolower(locale[0])), static_cast<char>(std::tolower(locale[1]))};
+  }
+  return "en";
+}
+
+void register_localisation(rt::World& world) { world.state<frame::FrameLinks>().get_lang = get_lang; }
+
+}  // namespace localisation

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "race/map/MapVertex.h"
+
+namespace race {
+
+struct MapReadResult;
+
+// A race track as stored on disk: the 64-byte header holding the JSON length L, the JSON record
+// tree, and the vertex blob of the meshes the records address with their "vertex" keys.
+//
+// Reading checks the whole file before anything is handed out, so a record the reader returns
+// has every required key of the right kind and every mesh range inside the blob.
+class MapFile {
+ public:
+  static constexpr std::size_t kHeaderBytes = 64;
+
+  MapFile(nlohmann::json root, std::vector<std::uint8_t> blob)
+      : root_(std::move(root)), blob_(std::move(blob)) {}
+
+  // Reads a map file; on failure the result's error names the file and the fault.
+  static MapReadResult read(const std::filesystem::path& file);
+  // The same from bytes already in memory; file_name only labels the error.
+  static MapReadResult parse(std::span<const std::uint8_t> bytes, std::string_view file_name);
+
+  nlohmann::json& root() { return root_; }
+  const nlohmann::json& root() const { return root_; }
+  const std::vector<std::uint8_t>& blob() const { return blob_; }
+
+  // The bytes of the mesh a ground or road record addresses; empty when the record has no
+  // valid "vertex" range.
+  std::span<const std::uint8_t> mesh_bytes(const nlohmann::json& record) const;
+  Mesh mesh(const nlohmann::json& record) const;
+
+ private:
+  nlohmann::json root_;
+  std::vector<std::uint8_t> blob_;
+};
+
+struct MapReadResult {
+  std::optional<MapFile> map;
+  std::string error;  // "<file>: <problem>" when map is empty
+  explicit operator bool() const { return map.has_value(); }
+};
+
+}  // namespace race
