@@ -30,6 +30,7 @@ void dlg_btn::on_draw() {
 }
 
 void dlg_btn::on_key_press(int key) {
+  if (!layout_editor_enabled(world())) return;
   if (key == rt::key::tab) editor_toggle(*this, *this);
 }
 

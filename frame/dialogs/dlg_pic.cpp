@@ -22,6 +22,7 @@ void dlg_pic::on_draw() {
 }
 
 void dlg_pic::on_key_press(int key) {
+  if (!layout_editor_enabled(world())) return;
   if (key == rt::key::tab) editor_toggle(*this, *this);
   if (key == rt::key::home) write_position_row(world(), PositionTable::pic, ind, x, y);
 }

@@ -29,6 +29,7 @@ void dlg_text::on_draw() {
 }
 
 void dlg_text::on_key_press(int key) {
+  if (!layout_editor_enabled(world())) return;
   if (key == rt::key::tab) editor_toggle(*this, *this);
   if (key == rt::key::home) write_position_row(world(), PositionTable::text, ind, x, y);
 }

@@ -98,6 +98,11 @@ void write_position_row(rt::World& world, PositionTable table, int ind, double x
   sd(world, "save: " + row);
 }
 
+bool layout_editor_enabled(rt::World& world) {
+  const auto& launch = world.state<rt::Launch>();
+  return launch.developer && launch.os == rt::kOsDesktop;
+}
+
 void editor_toggle(mtObj& element, dlg_element& f) {
   if (desktop(element.world())) f.dev_mode = f.dev_mode == 1 ? 0 : 1;
 }

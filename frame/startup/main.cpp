@@ -51,7 +51,8 @@ void main::on_create() {
 }
 
 void main::on_step() {
-  if (world().state<rt::Launch>().os != rt::kOsDesktop) return;
+  const auto& launch = world().state<rt::Launch>();
+  if (launch.os != rt::kOsDesktop || !launch.developer) return;
   developer_keys();
   auto& in = world().input();
   if (in.right_pressed() && in.key_down(rt::key::control) && in.key_down(rt::key::shift))

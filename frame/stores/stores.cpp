@@ -3,8 +3,10 @@
 #include <climits>
 #include <system_error>
 
+#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
 #include "frame/stores/store_values.h"
+#include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/JsonText.h"
@@ -105,6 +107,14 @@ void save_update_store(rt::World& world) { save_store(world, kUpdateFile, world.
 
 void get_setting(rt::World& world) {
   auto& s = world.state<FrameState>();
+  if (const auto& paths = world.state<rt::StoragePaths>(); !paths.writable()) {
+    world.log().line("store: another game is using the save folder " + paths.save_dir().string() +
+                     "; this one reads it and saves nothing");
+    auto& message = world.state<FramePlatform>().message_box;
+    if (world.state<rt::Launch>().os == rt::kOsDesktop && message)
+      message("Hillhop is already running with these saves, so this window will not save any progress. "
+              "Close it and carry on in the other one.");
+  }
   s.setting = load_store(world, kSettingsFile).value_or(default_settings());
   if (auto upd = load_store(world, kUpdateFile)) {
     s.updMap = std::move(*upd);
