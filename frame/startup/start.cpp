@@ -83,9 +83,11 @@ void start::on_create() {
   startupset(w);
 
   sprite_index = sprite_named(w, "spr_splash");
-  image_speed = 0;  // the splash is timed here, not by the renderer's frame clock
   image_index = 0;
   if (auto info = image_info(w, sprite_index)) splash_frames_ = std::max(1, info->frames);
+  // The strip plays once over the splash's length; a hair over the exact speed, so that
+  // rounding in the sum cannot hold the last frame back by one step.
+  image_speed = splash_frames_ / (kSplashSeconds * w.fps()) * (1 + 1e-9);
 
   if (os == rt::kOsDesktop) {
     user_event(1);
@@ -96,17 +98,6 @@ void start::on_create() {
   }
   if (os != rt::kOsDesktop)
     if (auto& send = w.state<FrameLinks>().send_event) send(w, "funnel", {"rm_start", "enter", "1"});
-}
-
-void start::on_end_step() {
-  if (splash_stopped) return;
-  double length = kSplashSeconds * world().fps();
-  splash_elapsed_ += 1;
-  if (splash_elapsed_ >= length) {
-    on_animation_end();
-    return;
-  }
-  image_index = std::floor(splash_elapsed_ / length * splash_frames_);
 }
 
 void start::on_animation_end() {

@@ -14,7 +14,6 @@ class start : public rt::Instance {
   static constexpr double kAssetCopyTimeoutSeconds = 5;
 
   void on_create() override;
-  void on_end_step() override;
   void on_timer(int timer) override;
   void on_animation_end() override;
   void on_async(const nlohmann::json& message) override;
@@ -33,7 +32,6 @@ class start : public rt::Instance {
   int seconds(double s) const;
 
   int splash_frames_ = 1;
-  double splash_elapsed_ = 0;
   bool lasting_made_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace rt {
 
@@ -168,6 +169,22 @@ void World::run_draw() {
   for (auto& s : subsystems_) s->present(*this);
 }
 
+void World::animate_sprites() {
+  if (!animation_) return;
+  for_each_alive([&](Instance& inst) {
+    if (inst.sprite_index < 0 || animation_->animate_own(inst)) return;
+    const int frames = animation_->sprite_frames(inst.sprite_index);
+    if (frames <= 0) return;
+    inst.image_index += inst.image_speed;
+    if (inst.image_index >= frames || inst.image_index < 0) {
+      // A step may pass more than the whole strip; the index stays one of its frames.
+      inst.image_index = std::fmod(inst.image_index, frames);
+      if (inst.image_index < 0) inst.image_index += frames;
+      inst.on_animation_end();
+    }
+  });
+}
+
 void World::run_frame() {
   if (room_ < 0 || ended_) return;
   for (auto& s : subsystems_) s->frame_begin(*this);
@@ -183,6 +200,7 @@ void World::run_frame() {
   for_each_alive([](Instance& i) { i.on_step(); });
   for (auto& s : subsystems_) s->after_step(*this);
   for_each_alive([](Instance& i) { i.on_end_step(); });
+  animate_sprites();
   for (auto& s : subsystems_) s->animate(*this);
   run_draw();
   for (auto& s : subsystems_) s->frame_end(*this);

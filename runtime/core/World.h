@@ -131,6 +131,8 @@ class World {
     return nullptr;
   }
   void set_default_drawer(DefaultDrawer* drawer) { drawer_ = drawer; }
+  void set_animation_source(AnimationSource* source) { animation_ = source; }
+  AnimationSource* animation_source() const { return animation_; }
   void draw_default(const Instance& inst) {
     if (drawer_) drawer_->draw_instance(inst);
   }
@@ -171,6 +173,7 @@ class World {
   void run_timers();
   void run_key_events();
   void run_draw();
+  void animate_sprites();
   void change_room(int room);
   void enter_room(const RoomDef& def);
 
@@ -178,6 +181,7 @@ class World {
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
   std::unordered_map<std::type_index, std::unique_ptr<StateHolderBase>> states_;
   DefaultDrawer* drawer_ = nullptr;
+  AnimationSource* animation_ = nullptr;
   Log log_;
   Random random_;
   Input input_;

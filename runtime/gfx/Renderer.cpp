@@ -57,6 +57,7 @@ Renderer* install_renderer(World& world, const WindowOptions& options) {
   }
   Renderer& r = world.install<Renderer>(world, std::move(window));
   world.set_default_drawer(&r);
+  world.set_animation_source(&r);
   return &r;
 }
 
@@ -627,24 +628,16 @@ void Renderer::show_window() {
   window_->swap();
 }
 
-void Renderer::animate(World& world) {
-  world.each<Instance>([&](Instance& inst) {
-    if (inst.sprite_index < 0) return;
-    const Sprite* s = sprites_.get(inst.sprite_index);
-    if (!s) return;
-    if (s->behaviour) {
-      s->behaviour->animate(inst);
-      return;
-    }
-    const double frames = s->frames;
-    inst.image_index += inst.image_speed;
-    if (inst.image_index >= frames || inst.image_index < 0) {
-      // A step may pass more than the whole strip; the index stays one of its frames.
-      inst.image_index = std::fmod(inst.image_index, frames);
-      if (inst.image_index < 0) inst.image_index += frames;
-      inst.on_animation_end();
-    }
-  });
+int Renderer::sprite_frames(int sprite) {
+  const Sprite* s = sprites_.get(sprite);
+  return s ? s->frames : 0;
+}
+
+bool Renderer::animate_own(Instance& inst) {
+  const Sprite* s = sprites_.get(inst.sprite_index);
+  if (!s || !s->behaviour) return false;
+  s->behaviour->animate(inst);
+  return true;
 }
 
 void Renderer::draw_begin(World& world) {

@@ -51,7 +51,7 @@ enum class BlendMode { normal, additive };
 // automatic presentation is on) and binds the window with the GUI layer's coordinates;
 // present shows the window. Drawing calls are batched until the texture, shader, blending or
 // target changes.
-class Renderer : public Subsystem, public DefaultDrawer {
+class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource {
  public:
   // window must be open (ok()).
   Renderer(World& world, std::unique_ptr<Window> window);
@@ -180,7 +180,9 @@ class Renderer : public Subsystem, public DefaultDrawer {
   std::uint64_t draw_calls() const { return batch_->draw_calls(); }
 
   // --- frame hooks ---
-  void animate(World& world) override;
+  // The frame step advances the instances by the sprites' strips.
+  int sprite_frames(int sprite) override;
+  bool animate_own(Instance& inst) override;
   void draw_begin(World& world) override;
   void gui_begin(World& world) override;
   void present(World& world) override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frame/FramePlatform.h"
+#include "runtime/core/Subsystem.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/StoragePaths.h"
 
@@ -19,7 +20,7 @@ using frame::TransitionDraw;
 
 // A stand-in for the renderer, audio and window that records what the frame asks of them.
 // Pictures "load" when their file exists; every picture is 200 x 100 unless sized here.
-struct FakePlatform {
+struct FakePlatform : rt::AnimationSource {
   struct Image {
     std::string path;
     ImageInfo info;
@@ -158,6 +159,12 @@ struct FakePlatform {
     p.draw_line = [this](double x1, double y1, double x2, double y2, std::uint32_t) {
       lines.push_back({x1, y1, x2, y2});
     };
+  }
+
+  // The frame step animates by the fake pictures' frame counts, as it would by the renderer's.
+  int sprite_frames(int sprite) override {
+    auto it = images.find(sprite);
+    return it == images.end() ? 0 : it->second.info.frames;
   }
 
   int count_played(int sound) const {

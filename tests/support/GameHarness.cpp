@@ -53,6 +53,7 @@ GameHarness::GameHarness(GameOptions o)
     // The fake stands in for every hook; none of the runtime's stays behind it.
     world().state<frame::FramePlatform>() = {};
     platform.install(world());
+    world().set_animation_source(&platform);
     links().get_lang = [this](rt::World&) { return device_language; };
   }
   if (o.first_room) enter(*o.first_room);
