@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -37,16 +38,23 @@ int open_for_append(const std::filesystem::path& file) {
 }  // namespace
 
 bool LineLog::trim_for(std::size_t incoming, std::string* error) const {
-  std::error_code ec;
-  auto size = std::filesystem::file_size(file_, ec);
-  if (ec || size + incoming <= max_bytes_) return true;
-  auto text = read_file_bounded(file_, size + 1, Links::refuse);
-  if (!text) return true;  // open_for_append deals with it
-  // Keep the newest lines in half the room, so a trim happens once in many lines.
-  std::size_t keep_from = text->size() > max_bytes_ / 2 ? text->size() - max_bytes_ / 2 : 0;
-  auto eol = text->find('\n', keep_from == 0 ? 0 : keep_from - 1);
-  std::string kept = keep_from == 0 || eol == std::string::npos ? std::string() : text->substr(eol + 1);
-  return write_text_file(file_, kept, error);
+  int fd = ::open(file_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return true;  // missing, or a link: open_for_append deals with it
+  struct stat st {};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  const auto size = regular ? static_cast<std::size_t>(st.st_size) : 0;
+  if (size + incoming <= max_bytes_) {
+    ::close(fd);
+    return true;
+  }
+  // Keep the newest lines in half the room (read from the end only, however big the file has
+  // grown), so that a trim happens once in many lines.
+  std::string tail(std::min(size, max_bytes_ / 2), '\0');
+  ssize_t got = ::pread(fd, tail.data(), tail.size(), static_cast<off_t>(size - tail.size()));
+  ::close(fd);
+  tail.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  auto eol = tail.find('\n');
+  return write_text_file(file_, eol == std::string::npos ? std::string() : tail.substr(eol + 1), error);
 }
 
 bool LineLog::append(std::string_view line, std::string* error) const {

@@ -75,10 +75,9 @@ bool rename_no_replace(const std::filesystem::path& from, const std::filesystem:
 
 }  // namespace
 
-std::string encode(const nlohmann::json& map) {
-  std::string body = map.dump();
-  return std::string(kMagic) + hex(fnv1a(body)) + "\n" + body;
-}
+std::string seal(std::string_view body) { return std::string(kMagic) + hex(fnv1a(body)) + "\n" + std::string(body); }
+
+std::string encode(const nlohmann::json& map) { return seal(map.dump()); }
 
 std::optional<nlohmann::json> decode(std::string_view text, std::string* problem) {
   auto refuse = [&](const char* why) -> std::optional<nlohmann::json> {

@@ -51,6 +51,8 @@ int remove_leftovers(const std::filesystem::path& file);
 
 // The text a store file holds for map (exposed for the fuzz target and tests).
 std::string encode(const nlohmann::json& map);
+// A store file around any body text, with the checksum that body needs.
+std::string seal(std::string_view body);
 std::optional<nlohmann::json> decode(std::string_view text, std::string* problem = nullptr);
 
 }  // namespace protected_store

@@ -41,17 +41,6 @@ json relaunch(support::GameHarness& g) {
 
 std::string text_of(const fs::path& file) { return *rt::read_text_file(file); }
 
-std::string store_text_with_body(const std::string& body) {
-  // A valid checksum over any body: encode a map, then swap the body under a matching header.
-  std::string header = rt::protected_store::encode(json::object());
-  header = header.substr(0, header.find('\n') + 1);
-  std::uint64_t h = 0xcbf29ce484222325ull;
-  for (unsigned char c : body) h = (h ^ c) * 0x100000001b3ull;
-  char sum[17];
-  std::snprintf(sum, sizeof sum, "%016llx", static_cast<unsigned long long>(h));
-  return "hillhop-store 1 " + std::string(sum) + "\n" + body;
-}
-
 struct Damage {
   std::string what;
   std::function<void(const fs::path& progress)> apply;
@@ -77,9 +66,9 @@ std::vector<Damage> damages(const std::string& good) {
   out.push_back({"trailing blanks and CR LF", put(good + "  \r\n\t\n"), 200});
   out.push_back({"a folder in its place", [](const fs::path& f) { fs::remove(f), fs::create_directory(f); }, 100});
   std::string deep = R"({"money":200,"deep":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
-  out.push_back({"deep nesting, valid checksum", put(store_text_with_body(deep)), 100});
+  out.push_back({"deep nesting, valid checksum", put(rt::protected_store::seal(deep)), 100});
   std::string big = R"({"money":200,"pad":")" + std::string(2u << 20, 'x') + "\"}";
-  out.push_back({"above the size limit", put(store_text_with_body(big)), 100});
+  out.push_back({"above the size limit", put(rt::protected_store::seal(big)), 100});
   out.push_back({"a link to a good store elsewhere",
                  [](const fs::path& f) {
                    auto outside = f.parent_path().parent_path() / (f.parent_path().filename().string() + "-outside");
