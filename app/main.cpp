@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
 
   std::optional<app::ScriptPlayer> script;
   if (!options.script.empty()) {
-    auto text = rt::read_text_file(options.script);
+    auto text = rt::read_file_bounded(options.script, rt::kMaxRecordBytes, rt::Links::follow);
     if (!text) {
       std::fprintf(stderr, "hillhop: cannot read the script %s\n", options.script.c_str());
       return 2;

@@ -70,17 +70,7 @@ std::optional<std::string> read_file_bounded(const std::filesystem::path& file, 
 }
 
 std::optional<std::string> read_text_file(const std::filesystem::path& file) {
-  if (!file_exists(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (in.bad()) return std::nullopt;
-  return text;
+  return read_file_bounded(file, kMaxMapBytes, Links::follow);
 }
 
 namespace {

@@ -9,6 +9,7 @@ namespace rt {
 
 // Whole text files, line splitting, existence and listing.
 
+// A regular file of at most kMaxMapBytes (the largest kind the game reads).
 std::optional<std::string> read_text_file(const std::filesystem::path& file);
 
 // Size limits fit for each kind of file the game reads, so a huge or endless file is refused

@@ -8,6 +8,7 @@
 #include "frame/stores/stores.h"
 #include "platform/analytics_sdk.h"
 #include "runtime/storage/ProtectedStore.h"
+#include "runtime/storage/StoragePaths.h"
 
 namespace frame::test {
 namespace {
@@ -209,6 +210,30 @@ TEST(DamagedStores, ASaveThatFailsNamesTheReason) {
   EXPECT_FALSE(save_store(g.world(), "progress.map", g.state().progress_map));
   EXPECT_TRUE(g.log().contains("could not save progress.map (cannot create the temporary file: Is a directory)"));
   EXPECT_EQ((*g.h().load_store("progress.map"))["money"], 200);
+}
+
+TEST(DamagedStores, AGameWithoutTheSaveFolderSaysSoAndWritesNothing) {
+  support::GameHarness g;
+  play_two_saves(g);
+  const auto dir = g.h().save_dir();
+  auto listing = [&] {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& name : rt::list_files(dir, "*")) out.emplace_back(name, text_of(dir / name));
+    return out;
+  };
+  const auto before = listing();
+  rt::write_text_file(dir / "progress.map.tmp1", "left by the other game's save in progress");
+  g.world().state<rt::StoragePaths>().set_writable(false);
+  get_setting(g.world());
+  load_progress(g.world());
+  g.state().progress_map["money"] = 5;
+  save_progress(g.world());
+  sdk::Analytics_reportEvent(g.world(), "probe");
+  EXPECT_EQ(g.state().progress_map["money"], 5);  // it plays on, in memory
+  EXPECT_EQ(g.platform.messages.size(), 1u);
+  EXPECT_TRUE(g.log().contains("another game is using the save folder"));
+  fs::remove(dir / "progress.map.tmp1");
+  EXPECT_EQ(listing(), before);
 }
 
 }  // namespace
