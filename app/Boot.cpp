@@ -1,7 +1,6 @@
 #include "app/Boot.h"
 
 #include "frame/screens/rooms.h"
-#include "frame/startup/connect_runtime.h"
 #include "localisation/language/get_lang.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
@@ -64,10 +63,7 @@ bool boot(rt::World& world, const BootOptions& o) {
     rt::install_physics(world);
   }
   world.set_fps(60);
-  if (o.game) {
-    frame::connect_runtime(world);
-    register_game(world);
-  }
+  if (o.game) register_game(world);
   if (o.platform_services) sdk::AssetCopy_start(world);
   if (o.first_room) world.start_in(*o.first_room);
   return true;

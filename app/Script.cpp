@@ -182,7 +182,7 @@ bool ScriptPlayer::before_frame(rt::World& world) {
         break;
       }
       case K::quit:
-        world.end_game();
+        world.quit_game();
         next_ = commands_.size();
         return false;
     }

@@ -1,5 +1,7 @@
 #include "frame/logging.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/core/World.h"
 
 namespace frame {

@@ -1,5 +1,7 @@
 #include "platform/asset_copy_sdk.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 

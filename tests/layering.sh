@@ -6,6 +6,7 @@
 # The layers, lowest first: the runtime modules in the order of runtime/CMakeLists.txt, then
 # platform -> frame -> localisation -> services -> menus -> race -> app. A layer includes only
 # layers below it. tools/ may use race's geometry and map format; tests include what they test.
+# Last, the drawing rule: only frame/draw/RuntimeBackend calls the renderer, text and audio.
 # usage: tests/layering.sh [repository root]
 set -u
 root=${1:-.}
@@ -72,4 +73,14 @@ while IFS= read -r file; do
   done < <(grep -nE '^#include +"' "$file" | cut -d: -f1,2-)
 done < <(find . -mindepth 1 \( -name '.*' -o -name 'build*' \) -prune -o \( -name '*.h' -o -name '*.cpp' \) -print |
            sed 's|^\./||' | sort)
+
+# The drawing rule (frame/README.md): game code reaches the renderer, the text engine, the
+# audio and the desktop window only through frame/draw/Backend.h; RuntimeBackend alone calls them.
+direct='#include +"runtime/(gfx/Renderer|text/TextRenderer|audio/|display/)'
+hits=$(grep -rnE "$direct" frame localisation services menus race --include='*.h' --include='*.cpp' 2>/dev/null |
+       grep -v '^frame/draw/RuntimeBackend\.' || true)
+if [ -n "$hits" ]; then
+  echo "layering: game code draws and plays through frame/draw/Backend.h, not the runtime's modules:"
+  echo "$hits"; fail=1
+fi
 exit $fail

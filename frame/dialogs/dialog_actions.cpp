@@ -12,7 +12,7 @@ void ok(rt::World& world) {
 
 void no_exit(rt::World& world) { ok(world); }
 
-void yes_exit(rt::World& world) { world.end_game(); }
+void yes_exit(rt::World& world) { world.quit_game(); }
 
 void run_dialog_action(rt::World& world, const std::string& name) {
   if (name == "ok") return ok(world);

@@ -1,13 +1,13 @@
 #include "frame/dialogs/dlg.h"
 
 #include "frame/FrameLinks.h"
-#include "frame/FramePlatform.h"
 #include "frame/buttons/btn_close.h"
 #include "frame/dialogs/dlg_btn.h"
 #include "frame/dialogs/dlg_pic.h"
 #include "frame/dialogs/dlg_text.h"
 #include "frame/dialogs/get_dialog.h"
 #include "frame/dialogs/screen_locker.h"
+#include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "frame/draw/image_cache.h"
 #include "frame/screens/room_numbers.h"
@@ -100,10 +100,9 @@ dlg& open_dialog(rt::World& world, const std::string& name) {
 }
 
 void dialog_network_toast(rt::World& world) {
-  auto& toast = world.state<FramePlatform>().toast;
   world.each<dlg>([&](dlg& d) {
     if (d.toast != 1) return;
-    if (toast) toast("Check your network connection");
+    backend(world).toast("Check your network connection");
     d.timers[2] = 3 * world.fps();
     d.toast = 0;
   });

@@ -4,43 +4,28 @@
 #include "frame/dialogs/dialog_actions.h"
 #include "frame/draw/draw.h"
 #include "frame/editor/layout_editor.h"
-#include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
 
 namespace frame {
 
 void dlg_btn::on_create() {
   btn::on_create();
+  reset_editor();
   use.clear();
-  ind = -1;
   spr = -4;
-  md = 0;
-  md_x = md_y = 0;
-  dev_mode = 0;
   sprite_index = sprite_named(world(), "spr_dlg_btn");
 }
 
+void dlg_btn::editor_drag() { editor_drag_button(*this); }
+
 void dlg_btn::on_step() {
-  editor_drag_button(*this);
+  dlg_editable::on_step();
   btn::on_step();
 }
 
 void dlg_btn::on_draw() {
   if (mt_gui != 1) draw();
 }
-
-void dlg_btn::on_key_press(int key) {
-  if (!layout_editor_enabled(world())) return;
-  if (key == rt::key::tab) editor_toggle(*this, *this);
-}
-
-void dlg_btn::touch_down() {
-  editor_grab(*this, *this);
-  if (dev_mode == 1) return;
-  press();
-}
-
-void dlg_btn::touch_up_any() { md = 0; }
 
 void dlg_btn::click() {
   if (!use.empty()) run_dialog_action(world(), use);

@@ -1,14 +1,13 @@
 #include "frame/draw/draw.h"
 
-#include "frame/FramePlatform.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/World.h"
 
 namespace frame {
 
 void draw_sprite_ext(rt::World& world, int sprite, double frame, double x, double y, double xscale,
                      double yscale, double angle, std::uint32_t colour, double alpha) {
-  auto& hook = world.state<FramePlatform>().draw_sprite;
-  if (hook && sprite >= 0) hook(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
+  if (sprite >= 0) backend(world).draw_sprite(sprite, frame, x, y, xscale, yscale, angle, colour, alpha);
 }
 
 void draw_self_image(const rt::Instance& i) {
@@ -18,30 +17,29 @@ void draw_self_image(const rt::Instance& i) {
 
 void draw_rectangle_alpha(rt::World& world, double x1, double y1, double x2, double y2, std::uint32_t colour,
                           double alpha) {
-  if (auto& hook = world.state<FramePlatform>().draw_rect) hook(x1, y1, x2, y2, colour, alpha);
+  backend(world).draw_rect(x1, y1, x2, y2, colour, alpha);
 }
 
 void draw_line(rt::World& world, double x1, double y1, double x2, double y2, std::uint32_t colour) {
-  if (auto& hook = world.state<FramePlatform>().draw_line) hook(x1, y1, x2, y2, colour);
+  backend(world).draw_line(x1, y1, x2, y2, colour);
 }
 
 void draw_clear(rt::World& world, std::uint32_t colour) {
-  if (auto& hook = world.state<FramePlatform>().clear_screen) hook(colour);
+  backend(world).clear_screen(colour);
 }
 
 void draw_text(rt::World& world, double x, double y, const std::string& text, const std::string& font,
                std::uint32_t colour, int halign, int valign) {
-  if (auto& hook = world.state<FramePlatform>().draw_text) hook(x, y, text, font, colour, halign, valign);
+  backend(world).draw_text(x, y, text, font, colour, halign, valign);
 }
 
 void text_size(rt::World& world, const std::string& text, const std::string& font, double& w, double& h) {
   w = h = 0;
-  if (auto& hook = world.state<FramePlatform>().text_size) hook(text, font, w, h);
+  backend(world).text_size(text, font, w, h);
 }
 
 int sprite_named(rt::World& world, const std::string& name) {
-  auto& hook = world.state<FramePlatform>().sprite_by_name;
-  return hook ? hook(name) : -1;
+  return backend(world).sprite_by_name(name);
 }
 
 }  // namespace frame

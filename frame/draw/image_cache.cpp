@@ -1,7 +1,7 @@
 #include "frame/draw/image_cache.h"
 
-#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/StoragePaths.h"
@@ -12,15 +12,13 @@ namespace {
 
 bool image_alive(rt::World& world, int sprite) {
   if (sprite == placeholder_sprite) return true;
-  auto& exists = world.state<FramePlatform>().image_exists;
-  return sprite >= 0 && exists && exists(sprite);
+  return sprite >= 0 && backend(world).image_exists(sprite);
 }
 
 int load_file(rt::World& world, std::string_view path) {
-  auto& platform = world.state<FramePlatform>();
   // Paths can come from map files: they are read inside the data root only.
-  if (!world.state<rt::StoragePaths>().data_file(path) || !platform.load_image) return -1;
-  return platform.load_image(std::string(path));
+  if (!world.state<rt::StoragePaths>().data_file(path)) return -1;
+  return backend(world).load_image(std::string(path));
 }
 
 }  // namespace
@@ -34,18 +32,16 @@ int cached_sprite(rt::World& world, std::string_view cache_name) {
 int loadSprite(rt::World& world, std::string_view path, std::string_view cache_name) {
   if (int cached = cached_sprite(world, cache_name); cached >= 0) return cached;
   auto& s = world.state<FrameState>();
-  auto& platform = world.state<FramePlatform>();
+  Backend& platform = backend(world);
   int sprite = load_file(world, path);
   if (sprite < 0) {
     std::string message = "sprite load error: " + std::string(path);
     world.log().line(message);
-    if (world.state<rt::Launch>().os == rt::kOsDesktop && platform.message_box) platform.message_box(message);
+    if (world.state<rt::Launch>().os == rt::kOsDesktop) platform.message_box(message);
     s.sprite_cache[std::string(cache_name)] = placeholder_sprite;
     return placeholder_sprite;
   }
-  if (platform.image_info && platform.set_image_origin)
-    if (auto info = platform.image_info(sprite))
-      platform.set_image_origin(sprite, info->width / 2.0, info->height / 2.0);
+  if (auto info = platform.image_info(sprite)) platform.set_image_origin(sprite, info->width / 2.0, info->height / 2.0);
   s.sprite_cache[std::string(cache_name)] = sprite;
   s.load_res.push_back(sprite);
   return sprite;
@@ -53,12 +49,11 @@ int loadSprite(rt::World& world, std::string_view path, std::string_view cache_n
 
 void FreeRes(rt::World& world) {
   auto& s = world.state<FrameState>();
-  auto& platform = world.state<FramePlatform>();
   while (!s.load_res.empty()) {
     int sprite = s.load_res.front();
     s.load_res.pop_front();
     if (sprite == placeholder_sprite || !image_alive(world, sprite)) continue;
-    if (platform.free_image) platform.free_image(sprite);
+    backend(world).free_image(sprite);
   }
   // A freed image's number may be given to a new image later: entries of freed images go,
   // so a name never answers with someone else's picture.

@@ -1,6 +1,6 @@
 #include "frame/screens/rooms.h"
 
-#include "frame/FramePlatform.h"
+#include "frame/draw/Backend.h"
 #include "frame/scroller/scroll_controller.h"
 #include "frame/startup/start.h"
 #include "frame/view/view_fit.h"
@@ -54,15 +54,13 @@ rt::RoomDef plain_room(int id, const char* name) {
 // On a desktop display wider than 1920 px the window grows by 1.8 and is centred.
 void enlarge_window_on_wide_display(rt::World& world) {
   if (world.state<rt::Launch>().os != rt::kOsDesktop) return;
-  auto& p = world.state<FramePlatform>();
-  if (!p.display_size || !p.set_window_size) return;
+  Backend& p = backend(world);
   int dw = 0, dh = 0, ww = 0, wh = 0;
   p.display_size(dw, dh);
   if (dw <= 1920) return;
   window_size(world, ww, wh);
   p.set_window_size(static_cast<int>(ww * 1.8), static_cast<int>(wh * 1.8));
-  if (p.set_window_position)
-    p.set_window_position(static_cast<int>(dw / 2.0 - 1.8 * ww / 2),
+  p.set_window_position(static_cast<int>(dw / 2.0 - 1.8 * ww / 2),
                           static_cast<int>(dh / 2.0 - 1.8 * wh / 2));
 }
 

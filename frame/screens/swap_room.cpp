@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/easing.h"
 #include "frame/screens/transition_kinds.h"
 #include "frame/touch/mtPool.h"
@@ -21,7 +21,7 @@ void set_touch(rt::World& world, bool on) {
 }
 
 void set_auto_present(rt::World& world, bool on) {
-  if (auto& hook = world.state<FramePlatform>().set_auto_present) hook(on);
+  backend(world).set_auto_present(on);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ void swap_room::on_create() {
 
 void swap_room::on_destroy() {
   if (snapshot < 0) return;
-  if (auto& hook = world().state<FramePlatform>().free_surface) hook(snapshot);
+  backend(world()).free_surface(snapshot);
   snapshot = -1;
 }
 
@@ -48,8 +48,7 @@ void swap_room::begin() {
     destroy();
     return;
   }
-  auto& platform = world().state<FramePlatform>();
-  snapshot = platform.screen_to_surface ? platform.screen_to_surface() : -1;
+  snapshot = backend(world()).screen_to_surface();
   pos = 0;
   set_touch(world(), false);
   set_auto_present(world(), false);
@@ -66,7 +65,7 @@ void swap_room::on_gui_draw_end() { step(); }
 void swap_room::step() {
   if (rt::real_equal(pos, 1) || pos >= 1) return;
   const auto& s = world().state<FrameState>();
-  auto& platform = world().state<FramePlatform>();
+  Backend& platform = backend(world());
   TransitionDraw d;
   d.type = type == kSlide ? kSlide : kCrossFade;
   d.snapshot = snapshot;
@@ -77,12 +76,12 @@ void swap_room::step() {
   if (d.type == kSlide) {
     d.e = get_pos_easing_anim(2, pos);
     d.blur_lvl = std::sin(d.e * std::numbers::pi) * 20;
-    if (snapshot >= 0 && platform.surface_width) {
+    if (snapshot >= 0) {
       int width = platform.surface_width(snapshot);
       d.pixel_size = width > 0 ? 1.0 / width : 0;
     }
   }
-  if (platform.draw_transition) platform.draw_transition(d);
+  platform.draw_transition(d);
   pos = std::min(pos + speed, 1.0);
   if (rt::real_equal(pos, 1)) user_event(1);
 }

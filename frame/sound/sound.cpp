@@ -1,7 +1,7 @@
 #include "frame/sound/sound.h"
 
-#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/World.h"
 
 namespace frame {
@@ -10,20 +10,18 @@ long long snd(rt::World& world, int sound, int loop, int priority, bool queued) 
   auto& s = world.state<FrameState>();
   if (s.sound == 0) return kNoSound;
   if (sound == kBackgroundMusic && s.music == 0) return kNoSound;
-  auto& play = world.state<FramePlatform>().play_sound;
-  if (!play) return kNoSound;
-  long long playing = play(sound, loop != 0, priority);
+  long long playing = backend(world).play_sound(sound, loop != 0, priority);
+  if (playing < 0) return kNoSound;
   if (queued && playing != kNoSound && sound != kBackgroundMusic) ss_add(world, playing);
   return playing;
 }
 
 bool sound_is_playing(rt::World& world, int sound) {
-  auto& hook = world.state<FramePlatform>().sound_playing;
-  return hook && hook(sound);
+  return backend(world).sound_playing(sound);
 }
 
 void sound_stop(rt::World& world, int sound) {
-  if (auto& hook = world.state<FramePlatform>().stop_sound) hook(sound);
+  backend(world).stop_sound(sound);
 }
 
 void ss_add(rt::World& world, long long playing) {
@@ -32,8 +30,7 @@ void ss_add(rt::World& world, long long playing) {
 
 void ss_stop(rt::World& world) {
   auto& session = world.state<FrameState>().sound_session;
-  if (auto& stop = world.state<FramePlatform>().stop_playing)
-    for (long long p : session) stop(p);
+  for (long long p : session) backend(world).stop_playing(p);
   session.clear();
 }
 

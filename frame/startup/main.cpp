@@ -4,8 +4,8 @@
 #include <string>
 
 #include "frame/FrameLinks.h"
-#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "frame/logging.h"
 #include "frame/screens/room_numbers.h"
@@ -29,7 +29,7 @@ std::string number_text(double v) {
 }
 
 void resize_window(rt::World& world, int w, int h) {
-  if (auto& hook = world.state<FramePlatform>().set_window_size) hook(w, h);
+  backend(world).set_window_size(w, h);
 }
 
 }  // namespace
@@ -63,12 +63,11 @@ void main::developer_keys() {
   rt::World& w = world();
   auto& in = w.input();
   auto& links = w.state<FrameLinks>();
-  auto& platform = w.state<FramePlatform>();
   const bool ctrl = in.key_down(rt::key::control), shift = in.key_down(rt::key::shift);
   if (in.key_pressed(rt::key::numpad(7))) w.goto_room(room::scroll_test);
   if (in.key_pressed('P') && links.confetti_burst) links.confetti_burst(w);
   if (in.key_pressed(rt::key::end)) draw_coords = draw_coords == 1 ? 0 : 1;
-  if (in.key_pressed('I') && shift && platform.debug_resource_report) platform.debug_resource_report();
+  if (in.key_pressed('I') && shift) backend(w).debug_resource_report();
   if (in.key_pressed('R') && w.room() != room::terrain_room) w.restart_room();
   if (ctrl) {
     const int speeds[] = {30, 60, 90, 120};
@@ -83,12 +82,10 @@ void main::developer_keys() {
 
 void main::prompt_money() {
   rt::World& w = world();
-  auto& prompt = w.state<FramePlatform>().prompt_number;
-  if (!prompt) return;
   auto& progress = w.state<FrameState>().progress_map;
   auto it = progress.find("money");
   long long money = it != progress.end() ? whole_within(*it, 0, kMaxCoins, 0) : 0;
-  auto answer = prompt("Set money", money);
+  auto answer = backend(w).prompt_number("Set money", money);
   if (!answer) return;
   progress["money"] = std::clamp<long long>(*answer, 0, kMaxCoins);
   save_progress(w);

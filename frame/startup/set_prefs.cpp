@@ -4,9 +4,9 @@
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/startup/car_record_text.h"
 #include "frame/stores/stores.h"
-#include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
 #include "runtime/storage/StoragePaths.h"
@@ -53,7 +53,7 @@ void set_prefs(rt::World& world) {
   load_progress(world);
   // The audio runs the linear distance model, unclamped, with the listener facing (0, 0, 1)
   // and its up at (0, -1, 0): screen up, since y grows downward.
-  rt::audio(world);
+  backend(world).prepare_audio();
   s.vertex_format = VertexFormat{};
   s.vertex_format.built = true;
   s.player_car_id = rt::kNoInstance;

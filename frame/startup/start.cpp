@@ -4,8 +4,8 @@
 #include <string>
 
 #include "frame/FrameLinks.h"
-#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "frame/editor/layout_editor.h"
 #include "frame/instance_create.h"
@@ -60,7 +60,7 @@ void startupset(rt::World& world) {
   const auto& launch = world.state<rt::Launch>();
   // Headless runs and runs given a seed replay the same; every other launch draws anew.
   if (!launch.headless && !seed_given(launch)) world.random().seed_from_clock();
-  if (auto& hook = world.state<FramePlatform>().disable_power_saving) hook();
+  backend(world).disable_power_saving();
   auto& s = world.state<FrameState>();
   s.room_next_.reset();
   std::vector<std::string> command_line{launch.executable};

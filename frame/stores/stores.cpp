@@ -3,7 +3,7 @@
 #include <climits>
 #include <system_error>
 
-#include "frame/FramePlatform.h"
+#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
 #include "frame/stores/store_values.h"
 #include "runtime/core/Launch.h"
@@ -110,9 +110,8 @@ void get_setting(rt::World& world) {
   if (const auto& paths = world.state<rt::StoragePaths>(); !paths.writable()) {
     world.log().line("store: another game is using the save folder " + paths.save_dir().string() +
                      "; this one reads it and saves nothing");
-    auto& message = world.state<FramePlatform>().message_box;
-    if (world.state<rt::Launch>().os == rt::kOsDesktop && message)
-      message("Hillhop is already running with these saves, so this window will not save any progress. "
+    if (world.state<rt::Launch>().os == rt::kOsDesktop)
+      backend(world).message_box("Hillhop is already running with these saves, so this window will not save any progress. "
               "Close it and carry on in the other one.");
   }
   s.setting = load_store(world, kSettingsFile).value_or(default_settings());

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "frame/FramePlatform.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/World.h"
 
 namespace frame {
@@ -51,9 +51,8 @@ void mtObj::on_create() {
 
 std::optional<Box> instance_mask_box(const rt::Instance& inst) {
   int spr = mask_sprite(inst);
-  auto& hook = inst.world().state<FramePlatform>().image_info;
-  if (spr < 0 || !hook) return std::nullopt;
-  auto info = hook(spr);
+  if (spr < 0) return std::nullopt;
+  auto info = backend(inst.world()).image_info(spr);
   if (!info || info->bbox_right < info->bbox_left) return std::nullopt;
   Placement p = placement_of(inst, *info);
   Box b{1e300, 1e300, -1e300, -1e300};
@@ -73,13 +72,14 @@ std::optional<Box> instance_mask_box(const rt::Instance& inst) {
 bool instance_hit(const rt::Instance& inst, double px, double py, bool precise) {
   auto box = instance_mask_box(inst);
   if (!box || !box->contains(px, py)) return false;
-  const auto& platform = inst.world().state<FramePlatform>();
-  if (!precise || !platform.mask_hit) return true;
+  if (!precise) return true;
+  Backend& platform = backend(inst.world());
   int spr = mask_sprite(inst);
   auto info = platform.image_info(spr);
   double ix, iy;
   placement_of(inst, *info).to_image(px, py, ix, iy);
-  return platform.mask_hit(spr, static_cast<int>(inst.image_index), ix, iy);
+  // Without pixel data the box decides.
+  return platform.mask_hit(spr, static_cast<int>(inst.image_index), ix, iy).value_or(true);
 }
 
 std::optional<Box> mtObj::mask_box() const { return instance_mask_box(*this); }

@@ -7,9 +7,8 @@
 namespace frame {
 
 std::optional<ImageInfo> image_info(rt::World& world, int sprite) {
-  auto& hook = world.state<FramePlatform>().image_info;
-  if (sprite < 0 || !hook) return std::nullopt;
-  return hook(sprite);
+  if (sprite < 0) return std::nullopt;
+  return backend(world).image_info(sprite);
 }
 
 Box image_rect(const rt::Instance& i) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "frame/FramePlatform.h"
+#include "frame/draw/Backend.h"
 #include "frame/touch/mtObj.h"
 
 namespace frame {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "frame/FramePlatform.h"
 #include "frame/FrameState.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/World.h"
 
 namespace frame {
@@ -34,7 +34,7 @@ std::optional<ViewFit> fit_view(double w, double h) {
 void window_size(rt::World& world, int& w, int& h) {
   w = static_cast<int>(ref_width);
   h = static_cast<int>(ref_height);
-  if (auto& hook = world.state<FramePlatform>().window_size) hook(w, h);
+  backend(world).window_size(w, h);
 }
 
 void setup_view(rt::World& world) {

@@ -1,6 +1,7 @@
 #include "runtime/assets/AssetManifest.h"
 
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <type_traits>
 

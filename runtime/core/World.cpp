@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace rt {
+
+struct World::PendingAsync {
+  nlohmann::json message;
+  std::uint64_t due_frame;
+};
 
 World::World(std::uint64_t seed) : random_(seed) {}
 

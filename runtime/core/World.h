@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <typeindex>
 #include <unordered_map>
@@ -97,7 +97,7 @@ class World {
   void goto_room(int room);
   void restart_room();
   std::optional<int> pending_room() const { return pending_room_; }
-  void end_game() { ended_ = true; }
+  void quit_game() { ended_ = true; }  // the player quits: the frame loop stops
   bool ended() const { return ended_; }
 
   // --- asynchronous callbacks: delivered before the next frame's begin step ---
@@ -154,10 +154,7 @@ class World {
     ~IterationGuard() { --w.iterating_; }
     World& w;
   };
-  struct PendingAsync {
-    nlohmann::json message;
-    std::uint64_t due_frame;
-  };
+  struct PendingAsync;  // a message and its frame (World.cpp): the header needs no JSON parser
 
   void adopt(std::unique_ptr<Instance> inst, double x, double y, double depth);
   void forget(Instance& inst);

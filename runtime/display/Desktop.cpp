@@ -98,7 +98,7 @@ std::optional<long long> prompt_integer(World& world, const std::string& caption
     while (SDL_PollEvent(&e) && !answer) {
       if (e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONUP || e.type == SDL_FINGERUP) releases.push_back(e);
       if (e.type == SDL_QUIT) {
-        world.end_game();
+        world.quit_game();
         answer = std::optional<long long>();
       } else if (e.type == SDL_TEXTINPUT) {
         for (const char* c = e.text.text; *c; ++c)

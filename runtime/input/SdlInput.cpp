@@ -55,7 +55,7 @@ void SdlInput::handle(const SDL_Event& e) {
   Input& in = world_.input();
   switch (e.type) {
     case SDL_QUIT:
-      world_.end_game();
+      world_.quit_game();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {

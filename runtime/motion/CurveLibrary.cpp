@@ -1,5 +1,7 @@
 #include "runtime/motion/CurveLibrary.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/assets/AssetManifest.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"

@@ -1,6 +1,7 @@
 #include "runtime/storage/ProtectedStore.h"
 
 #include <fcntl.h>
+#include <nlohmann/json.hpp>
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #pragma once
 #include <filesystem>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json.hpp>  // Loaded holds a map
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "services/gates/age_input_controller.h"
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/core/World.h"
 #include "services/ServicesState.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/FramePlatform.h"
+#include "frame/draw/Backend.h"
 #include "runtime/core/Subsystem.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/StoragePaths.h"
@@ -18,9 +18,10 @@ namespace support {
 using frame::ImageInfo;
 using frame::TransitionDraw;
 
-// A stand-in for the renderer, audio and window that records what the frame asks of them.
+// A backend that records what the game asks of the renderer, audio and window, in place of
+// the runtime's (frame/draw/Backend.h); what it does not override stays absent.
 // Pictures "load" when their file exists; every picture is 200 x 100 unless sized here.
-struct FakePlatform : rt::AnimationSource {
+struct FakePlatform : frame::Backend, rt::AnimationSource {
   struct Image {
     std::string path;
     ImageInfo info;
@@ -56,6 +57,7 @@ struct FakePlatform : rt::AnimationSource {
   };
   std::vector<Drawn> drawn;
   std::vector<std::array<double, 4>> lines;
+  rt::World* world_ = nullptr;
 
   static ImageInfo box(int w, int h, int frames = 1) {
     ImageInfo i;
@@ -91,74 +93,77 @@ struct FakePlatform : rt::AnimationSource {
     return id;
   }
 
+  // Puts the fake in place of the runtime's backend; placeholder image 4 is there from the start.
   void install(rt::World& world) {
+    world_ = &world;
     images[4] = {"builtin:placeholder", box(64, 64), true};
-    auto& p = world.state<frame::FramePlatform>();
-    p.load_image = [this, &world](const std::string& data_path) {
-      auto file = world.state<rt::StoragePaths>().data_file(data_path);
-      if (!file || !std::filesystem::exists(*file)) return -1;
-      ++loads;
-      return add_image(file->filename().string());
-    };
-    p.free_image = [this](int id) {
-      ++frees;
-      images[id].alive = false;
-    };
-    p.image_exists = [this](int id) { return images.count(id) && images[id].alive; };
-    p.image_info = [this](int id) -> std::optional<ImageInfo> {
-      if (!images.count(id)) return std::nullopt;
-      return images[id].info;
-    };
-    p.set_image_origin = [this](int id, double x, double y) {
-      images[id].info.xorig = x;
-      images[id].info.yorig = y;
-    };
-    p.sprite_by_name = [this](const std::string& name) { return named(name); };
-    p.play_sound = [this](int n, bool loop, int priority) -> long long {
-      played.push_back({n, loop, priority});
-      playing.insert(n);
-      return static_cast<long long>(played.size());
-    };
-    p.stop_sound = [this](int n) { playing.erase(n); };
-    p.sound_playing = [this](int n) { return playing.count(n) > 0; };
-    p.message_box = [this](const std::string& text) { messages.push_back(text); };
-    p.toast = [this](const std::string& text) { toasts.push_back(text); };
-    p.prompt_number = [this](const std::string& title, long long) {
-      prompts.push_back(title);
-      return prompt_answer;
-    };
-    p.window_size = [this](int& w, int& h) {
-      w = window_w;
-      h = window_h;
-    };
-    p.set_window_size = [this](int w, int h) {
-      window_w = w;
-      window_h = h;
-    };
-    p.set_window_position = [this](int x, int y) {
-      window_x = x;
-      window_y = y;
-    };
-    p.display_size = [this](int& w, int& h) {
-      w = display_w;
-      h = display_h;
-    };
-    p.screen_to_surface = [this] {
-      ++surfaces;
-      ++live_surfaces;
-      return surfaces;
-    };
-    p.free_surface = [this](int) { --live_surfaces; };
-    p.surface_width = [this](int) { return window_w; };
-    p.set_auto_present = [this](bool on) { auto_present = on; };
-    p.draw_transition = [this](const TransitionDraw& d) { transition_draws.push_back(d); };
-    p.draw_sprite = [this](int spr, double, double x, double y, double xs, double ys, double, std::uint32_t c,
-                           double a) {
-      drawn.push_back({spr, x, y, xs, ys, c, a});
-    };
-    p.draw_line = [this](double x1, double y1, double x2, double y2, std::uint32_t) {
-      lines.push_back({x1, y1, x2, y2});
-    };
+    frame::use_backend(world, *this);
+  }
+
+  int load_image(const std::string& data_path) override {
+    auto file = world_->state<rt::StoragePaths>().data_file(data_path);
+    if (!file || !std::filesystem::exists(*file)) return -1;
+    ++loads;
+    return add_image(file->filename().string());
+  }
+  void free_image(int id) override {
+    ++frees;
+    images[id].alive = false;
+  }
+  bool image_exists(int id) override { return images.count(id) && images[id].alive; }
+  std::optional<ImageInfo> image_info(int id) override {
+    if (!images.count(id)) return std::nullopt;
+    return images[id].info;
+  }
+  void set_image_origin(int id, double x, double y) override {
+    images[id].info.xorig = x;
+    images[id].info.yorig = y;
+  }
+  int sprite_by_name(const std::string& name) override { return named(name); }
+  long long play_sound(int n, bool loop, int priority) override {
+    played.push_back({n, loop, priority});
+    playing.insert(n);
+    return static_cast<long long>(played.size());
+  }
+  void stop_sound(int n) override { playing.erase(n); }
+  bool sound_playing(int n) override { return playing.count(n) > 0; }
+  void message_box(const std::string& text) override { messages.push_back(text); }
+  void toast(const std::string& text) override { toasts.push_back(text); }
+  std::optional<long long> prompt_number(const std::string& title, long long) override {
+    prompts.push_back(title);
+    return prompt_answer;
+  }
+  void window_size(int& w, int& h) override {
+    w = window_w;
+    h = window_h;
+  }
+  void set_window_size(int w, int h) override {
+    window_w = w;
+    window_h = h;
+  }
+  void set_window_position(int x, int y) override {
+    window_x = x;
+    window_y = y;
+  }
+  void display_size(int& w, int& h) override {
+    w = display_w;
+    h = display_h;
+  }
+  int screen_to_surface() override {
+    ++surfaces;
+    ++live_surfaces;
+    return surfaces;
+  }
+  void free_surface(int) override { --live_surfaces; }
+  int surface_width(int) override { return window_w; }
+  void set_auto_present(bool on) override { auto_present = on; }
+  void draw_transition(const TransitionDraw& d) override { transition_draws.push_back(d); }
+  void draw_sprite(int spr, double, double x, double y, double xs, double ys, double, std::uint32_t c,
+                   double a) override {
+    drawn.push_back({spr, x, y, xs, ys, c, a});
+  }
+  void draw_line(double x1, double y1, double x2, double y2, std::uint32_t) override {
+    lines.push_back({x1, y1, x2, y2});
   }
 
   // The frame step animates by the fake pictures' frame counts, as it would by the renderer's.

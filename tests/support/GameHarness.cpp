@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/Boot.h"
-#include "frame/FramePlatform.h"
 
 namespace support {
 
@@ -50,8 +49,6 @@ GameHarness::GameHarness(GameOptions o)
     std::abort();
   }
   if (o.game && !o.graphics) {
-    // The fake stands in for every hook; none of the runtime's stays behind it.
-    world().state<frame::FramePlatform>() = {};
     platform.install(world());
     world().set_animation_source(&platform);
     links().get_lang = [this](rt::World&) { return device_language; };

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "support/DataRoot.h"
-#include "support/FakePlatform.h"
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
 #include "runtime/harness/Harness.h"
+#include "support/DataRoot.h"
+#include "support/FakePlatform.h"
 
 namespace support {
 
