@@ -1,7 +1,7 @@
 #include "app/Boot.h"
 
 #include "frame/screens/rooms.h"
-#include "localisation/language/get_lang.h"
+#include "localisation/register_localisation.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"

@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -26,6 +27,9 @@ struct FrameLinks {
   std::map<std::string, Action, std::less<>> actions;
 
   std::function<std::string(rt::World&)> get_lang;  // the device's language code
+  // Texts in the current language by key, never empty: the interface texts and the dialog texts.
+  std::function<std::string(rt::World&, std::string_view key)> get_text;
+  std::function<std::string(rt::World&, std::string_view key)> dialog_text;
   std::function<void(rt::World&, const std::string& name, const std::vector<std::string>& values)> send_event;
   std::function<nlohmann::json(rt::World&)> init_cars_monetization;
   std::function<int(rt::World&, int index)> spr_text;  // the shared dialog text images; -1 none

@@ -3,10 +3,15 @@
 #include <cctype>
 #include <cstdlib>
 
-#include "frame/FrameLinks.h"
 #include "runtime/core/World.h"
 
 namespace localisation {
+
+std::string map_device_lang(std::string_view code) {
+  if (code == "in") return "id";
+  if (code == "iw" || code == "iv") return "he";
+  return std::string(code);
+}
 
 std::string get_lang(rt::World& /*world*/) {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -16,11 +21,10 @@ std::string get_lang(rt::World& /*world*/) {
     if (locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return "en";
     if (locale.size() >= 2 && std::isalpha(static_cast<unsigned char>(locale[0])) &&
         std::isalpha(static_cast<unsigned char>(locale[1])))
-      return {static_cast<char>(std::tolower(locale[0])), static_cast<char>(std::tolower(locale[1]))};
+      return map_device_lang(std::string{static_cast<char>(std::tolower(locale[0])),
+                                         static_cast<char>(std::tolower(locale[1]))});
   }
   return "en";
 }
-
-void register_localisation(rt::World& world) { world.state<frame::FrameLinks>().get_lang = get_lang; }
 
 }  // namespace localisation

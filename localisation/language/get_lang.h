@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace rt {
 class World;
@@ -7,11 +8,12 @@ class World;
 
 namespace localisation {
 
-// The device's language as a two-letter code, from the user's locale ("en" for the plain C
-// locale, whose messages are English).
-std::string get_lang(rt::World& world);
+// A device's two-letter language code as the game's: the old codes some systems still report
+// for Indonesian ("in") and Hebrew ("iw", "iv") become "id" and "he"; any other code stays.
+std::string map_device_lang(std::string_view code);
 
-// Registers what the frame asks of this subsystem.
-void register_localisation(rt::World& world);
+// The device's language as a two-letter code, from the user's locale ("en" for the plain C
+// locale, whose messages are English), mapped as map_device_lang does.
+std::string get_lang(rt::World& world);
 
 }  // namespace localisation

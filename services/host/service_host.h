@@ -1,21 +1,27 @@
 #pragma once
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 
+#include "localisation/text/LocTable.h"
 #include "runtime/core/Instance.h"
 
 namespace services {
 
 // The lasting services host: owns the shared dialog text images and notes the arrival of the
 // remote-config fetch.
-//
-// Until the dialog-text tables are in, the keyed texts are English.
+// The keyed texts come from its dialog-text lists in the language current at its creation;
+// renewing them after the language screen is still to come.
 class service_host : public rt::Instance {
  public:
   void on_create() override;
   void on_async(const nlohmann::json& message) override;
   void on_draw() override {}
 
+  // The text of the dialog text image at index, "" for an index that has none.
+  std::string caption(int index) const;
+
   int first_start = 1;
+  localisation::LocTable loc;  // loc_key and loc_val
 
  private:
   void make_dialog_texts();
