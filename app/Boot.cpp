@@ -2,6 +2,7 @@
 
 #include "frame/screens/rooms.h"
 #include "localisation/register_localisation.h"
+#include "menus/claw/register_prize_claw.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
@@ -47,6 +48,8 @@ void register_game(rt::World& world) {
   services::register_services(world);
   localisation::register_localisation(world);
   frame::add_frame_rooms(world);
+  // Last, so that the claw machine takes room 5 from any stand-in registered before it.
+  menus::claw::register_prize_claw(world);
 }
 
 }  // namespace

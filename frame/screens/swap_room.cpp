@@ -17,7 +17,7 @@ namespace frame {
 namespace {
 
 void set_touch(rt::World& world, bool on) {
-  if (auto* pool = world.first<mtPool>()) pool->enable = on ? 1 : 0;
+  if (auto* pool = world.the<mtPool>()) pool->enable = on ? 1 : 0;
 }
 
 void set_auto_present(rt::World& world, bool on) {

@@ -25,7 +25,7 @@ void scroll_btn::on_draw() {
 }
 
 void scroll_btn::touch_down() {
-  if (auto* c = world().first<scroll_controller>()) scroll_change_page(*c, -type);
+  if (auto* c = world().the<scroll_controller>()) scroll_change_page(*c, -type);
 }
 
 }  // namespace frame

@@ -67,7 +67,7 @@ void scroll_object::touch_down() { md = 1; }
 void scroll_object::touch_up_inside() {
   if (md != 1) return;
   md = 0;
-  auto* c = world().first<scroll_controller>();
+  auto* c = world().the<scroll_controller>();
   if (c && c->press_x == c->mt_mouse_x) user_event(kClick);
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 #include "runtime/core/Instance.h"
+#include "runtime/core/OneOnly.h"
 
 namespace frame {
 
 // The lasting main controller: the frame-rate factor and the game data of the run, and on
 // the desktop build the developer keys and the mouse-coordinates overlay.
-class main : public rt::Instance {
+class main : public rt::Instance, public rt::OneOnly<main> {
  public:
   void on_create() override;
   void on_step() override;

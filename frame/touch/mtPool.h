@@ -2,12 +2,13 @@
 #include <array>
 
 #include "runtime/core/Instance.h"
+#include "runtime/core/OneOnly.h"
 
 namespace frame {
 
 // The touch dispatcher: polls touch devices 0-3 and the back key in its begin step and sends
 // the touch events to the touchable objects (mtObj), at most one touch_down a frame.
-class mtPool : public rt::Instance {
+class mtPool : public rt::Instance, public rt::OneOnly<mtPool> {
  public:
   static constexpr int kDevices = 4;
   // The best depth before any candidate: deeper than any instance can be.

@@ -1,4 +1,5 @@
 #pragma once
+#include "runtime/core/Check.h"
 #include "runtime/core/Instance.h"
 #include "runtime/core/World.h"
 
@@ -13,7 +14,12 @@ class Ref {
       : world_(instance ? &instance->world() : nullptr), id_(instance ? instance->id() : kNoInstance) {}
 
   T* get() const { return world_ ? dynamic_cast<T*>(world_->find(id_)) : nullptr; }
-  T* operator->() const { return get(); }
+  // Reaching through a reference to an instance that is gone is a fault (get() may be empty).
+  T* operator->() const {
+    T* p = get();
+    RT_CHECK(p, world_ ? &world_->log() : nullptr, "a reference to an instance that is gone is used");
+    return p;
+  }
   explicit operator bool() const { return get() != nullptr; }
   InstanceId id() const { return id_; }
   void reset() { *this = Ref(); }

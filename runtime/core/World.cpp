@@ -5,6 +5,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "runtime/core/Check.h"
+
 namespace rt {
 
 struct World::PendingAsync {
@@ -34,6 +36,18 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double dep
 void World::forget(Instance& inst) {
   by_id_.erase(inst.id_);
   draw_order_dirty_ = true;
+}
+
+void World::note_one_only(std::type_index type, Instance& inst) {
+  // The first stays the one the index answers with; the game goes on with both in Release.
+  if (RT_CHECK(!live_one_only(type), &log_, "a second instance of a one-only type is made"))
+    one_only_[type] = inst.id();
+}
+
+Instance* World::live_one_only(std::type_index type) const {
+  auto it = one_only_.find(type);
+  Instance* one = it == one_only_.end() ? nullptr : find(it->second);
+  return one && one->alive() ? one : nullptr;
 }
 
 Instance* World::find(InstanceId id) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -13,6 +14,7 @@
 #include "runtime/core/Input.h"
 #include "runtime/core/Instance.h"
 #include "runtime/core/Log.h"
+#include "runtime/core/OneOnly.h"
 #include "runtime/core/Random.h"
 #include "runtime/core/Room.h"
 #include "runtime/core/Subsystem.h"
@@ -38,8 +40,15 @@ class World {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& inst = *owned;
     adopt(std::move(owned), x, y, depth);
+    if constexpr (OneOnlyType<T>) note_one_only(typeid(typename T::one_only_type), inst);
     inst.on_create();
     return inst;
+  }
+  // The live instance of a one-only type, or none; found through the index by type.
+  template <OneOnlyType T>
+    requires std::same_as<T, typename T::one_only_type>
+  T* the() const {
+    return static_cast<T*>(live_one_only(typeid(T)));
   }
   Instance* find(InstanceId id) const;
 
@@ -157,6 +166,8 @@ class World {
   struct PendingAsync;  // a message and its frame (World.cpp): the header needs no JSON parser
 
   void adopt(std::unique_ptr<Instance> inst, double x, double y, double depth);
+  void note_one_only(std::type_index type, Instance& inst);
+  Instance* live_one_only(std::type_index type) const;
   void forget(Instance& inst);
   void compact();
   template <class F>
@@ -196,6 +207,7 @@ class World {
   bool draw_order_dirty_ = true;
   std::vector<std::unique_ptr<Instance>> instances_;
   std::unordered_map<InstanceId, Instance*> by_id_;
+  std::unordered_map<std::type_index, InstanceId> one_only_;
 };
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/core/Check.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/PhysicsWorld.h"
 #include "runtime/physics/Shapes.h"
@@ -56,6 +57,8 @@ void Body::sync_instance() {
 FixtureId Body::add_fixture(const FixtureDef& def, double shift_x, double shift_y) {
   auto world = world_.lock();
   if (!world || !body_) return kNoFixture;
+  if (!RT_CHECK(!world->solver().IsLocked(), &owner_.world().log(), "a fixture is added during the physics step"))
+    return kNoFixture;
   auto made = shapes::make_shape(def, {shift_x, shift_y});
   if (!made.shape) {
     owner_.world().log().line("physics: " + owner_.object_name() + ": " + made.error);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "runtime/core/Check.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/CollisionRule.h"
 
@@ -75,6 +76,7 @@ void PhysicsWorld::set_iterations(int velocity, int position) {
 
 Body& PhysicsWorld::body_for(Instance& instance) {
   if (Body* body = instance.attachment<Body>()) return *body;
+  check_unlocked("a body is made");
   b2BodyDef def;
   def.type = b2_staticBody;
   const double x = std::isfinite(instance.x) ? instance.x : 0;
@@ -104,7 +106,13 @@ void PhysicsWorld::sync_instances() {
 
 // --- joints ---
 
+bool PhysicsWorld::check_unlocked(const char* what) {
+  // Inside the solver's step the simulation cannot change; Box2D would refuse it silently.
+  return RT_CHECK(!solver_->IsLocked(), &world_.log(), what);
+}
+
 Body* PhysicsWorld::joinable_body(Instance& instance, const char* kind) {
+  if (!check_unlocked("a joint is made")) return nullptr;
   Body* body = instance.attachment<Body>();
   if (body && body->valid() && instance.alive()) return body;
   world_.log().line(std::string("physics: ") + kind + " joint: " + instance.object_name() + " has no body");
@@ -180,7 +188,7 @@ b2Joint* PhysicsWorld::find_joint(std::uint64_t id) const {
 
 void PhysicsWorld::destroy_joint(std::uint64_t id) {
   auto it = joints_.find(id);
-  if (it == joints_.end()) return;
+  if (it == joints_.end() || !check_unlocked("a joint is destroyed")) return;
   b2Joint* joint = it->second.joint;
   joints_.erase(it);
   solver_->DestroyJoint(joint);

@@ -82,6 +82,8 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   };
   Body* joinable_body(Instance& instance, const char* kind);
   Joint adopt_joint(b2Joint* joint, double frequency = 0, double damping_ratio = 0);
+  // False (and a check failure) while the solver steps.
+  bool check_unlocked(const char* what);
   void apply_spring(JointSlot& slot);
   void release_gone_bodies();
   void sync_instances();

@@ -4,6 +4,7 @@
 
 #include "localisation/text/LocTable.h"
 #include "runtime/core/Instance.h"
+#include "runtime/core/OneOnly.h"
 
 namespace services {
 
@@ -11,7 +12,7 @@ namespace services {
 // remote-config fetch.
 // The keyed texts come from its dialog-text lists in the language current at its creation;
 // renewing them after the language screen is still to come.
-class service_host : public rt::Instance {
+class service_host : public rt::Instance, public rt::OneOnly<service_host> {
  public:
   void on_create() override;
   void on_async(const nlohmann::json& message) override;
