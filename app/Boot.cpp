@@ -3,6 +3,7 @@
 #include "frame/screens/rooms.h"
 #include "localisation/register_localisation.h"
 #include "menus/claw/register_prize_claw.h"
+#include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
@@ -41,12 +42,15 @@ bool install_screen(rt::World& world, const BootOptions& o) {
   window.width = o.window_width;
   window.height = o.window_height;
   window.headless = o.screen == BootOptions::Screen::offscreen;
+  window.icon = world.state<rt::StoragePaths>().data_root() / "icon.png";
   return rt::install_display(world, window);
 }
 
 void register_game(rt::World& world) {
   services::register_services(world);
   localisation::register_localisation(world);
+  // The menus' rooms before the frame's, which only fills in rooms nobody registered.
+  menus::register_menus(world);
   frame::add_frame_rooms(world);
   // Last, so that the claw machine takes room 5 from any stand-in registered before it.
   menus::claw::register_prize_claw(world);

@@ -69,10 +69,17 @@ class Backend {
                          double /*alpha*/) {}
   virtual void draw_line(double /*x1*/, double /*y1*/, double /*x2*/, double /*y2*/, std::uint32_t /*colour*/) {}
   virtual void clear_screen(std::uint32_t /*colour*/) {}
+  // The part (left, top, w, h) of a frame, its top-left corner at (x, y).
+  virtual void draw_sprite_part(int /*sprite*/, double /*frame*/, double /*left*/, double /*top*/, double /*w*/,
+                                double /*h*/, double /*x*/, double /*y*/) {}
   // Text in a named font, aligned by halign (0 left, 1 centre, 2 right) and valign (0 top,
   // 1 middle, 2 bottom).
   virtual void draw_text(double /*x*/, double /*y*/, const std::string& /*text*/, const std::string& /*font*/,
                          std::uint32_t /*colour*/, int /*halign*/, int /*valign*/) {}
+  // The same at one scale for both axes and an opacity (counters, prices, map numbers).
+  virtual void draw_text_scaled(double /*x*/, double /*y*/, const std::string& /*text*/,
+                                const std::string& /*font*/, std::uint32_t /*colour*/, int /*halign*/,
+                                int /*valign*/, double /*scale*/, double /*alpha*/) {}
   // Leaves w and h as they are when there is no text engine.
   virtual void text_size(const std::string& /*text*/, const std::string& /*font*/, double& /*w*/,
                          double& /*h*/) {}

@@ -143,6 +143,12 @@ void RuntimeBackend::clear_screen(std::uint32_t colour) {
 void RuntimeBackend::draw_text(double x, double y, const std::string& text, const std::string& font,
                                std::uint32_t colour, int halign, int valign) {
   rt::Renderer* r = renderer();
+  draw_text_scaled(x, y, text, font, colour, halign, valign, 1, r ? r->alpha() : 1);
+}
+
+void RuntimeBackend::draw_text_scaled(double x, double y, const std::string& text, const std::string& font,
+                                      std::uint32_t colour, int halign, int valign, double scale, double alpha) {
+  rt::Renderer* r = renderer();
   rt::TextRenderer* t = rt::TextRenderer::of(world_);
   if (!r || !t) return;
   FontScope scope(*t, font, nullptr);
@@ -150,9 +156,14 @@ void RuntimeBackend::draw_text(double x, double y, const std::string& text, cons
   auto old_v = t->valign();
   t->set_halign(h_align(halign));
   t->set_valign(v_align(valign));
-  t->draw_ext(x, y, text, 1, 1, 0, colour, r->alpha());
+  t->draw_ext(x, y, text, scale, scale, 0, colour, alpha);
   t->set_halign(old_h);
   t->set_valign(old_v);
+}
+
+void RuntimeBackend::draw_sprite_part(int sprite, double frame, double left, double top, double w, double h,
+                                      double x, double y) {
+  if (rt::Renderer* r = renderer()) r->draw_sprite_part(sprite, frame, left, top, w, h, x, y);
 }
 
 void RuntimeBackend::text_size(const std::string& text, const std::string& font, double& w, double& h) {

@@ -31,8 +31,12 @@ class RuntimeBackend : public Backend {
   void draw_rect(double x1, double y1, double x2, double y2, std::uint32_t colour, double alpha) override;
   void draw_line(double x1, double y1, double x2, double y2, std::uint32_t colour) override;
   void clear_screen(std::uint32_t colour) override;
+  void draw_sprite_part(int sprite, double frame, double left, double top, double w, double h, double x,
+                        double y) override;
   void draw_text(double x, double y, const std::string& text, const std::string& font, std::uint32_t colour,
                  int halign, int valign) override;
+  void draw_text_scaled(double x, double y, const std::string& text, const std::string& font,
+                        std::uint32_t colour, int halign, int valign, double scale, double alpha) override;
   void text_size(const std::string& text, const std::string& font, double& w, double& h) override;
 
   rt::OwnedSprite make_text_image(std::string_view text, const std::string& font, const std::string& lang,

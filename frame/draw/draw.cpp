@@ -33,6 +33,16 @@ void draw_text(rt::World& world, double x, double y, const std::string& text, co
   backend(world).draw_text(x, y, text, font, colour, halign, valign);
 }
 
+void draw_text_scaled(rt::World& world, double x, double y, const std::string& text, const std::string& font,
+                      std::uint32_t colour, int halign, int valign, double scale, double alpha) {
+  backend(world).draw_text_scaled(x, y, text, font, colour, halign, valign, scale, alpha);
+}
+
+void draw_sprite_part(rt::World& world, int sprite, double frame, double left, double top, double w, double h,
+                      double x, double y) {
+  if (sprite >= 0) backend(world).draw_sprite_part(sprite, frame, left, top, w, h, x, y);
+}
+
 void text_size(rt::World& world, const std::string& text, const std::string& font, double& w, double& h) {
   w = h = 0;
   backend(world).text_size(text, font, w, h);

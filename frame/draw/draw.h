@@ -25,6 +25,12 @@ void draw_line(rt::World& world, double x1, double y1, double x2, double y2, std
 void draw_clear(rt::World& world, std::uint32_t colour);
 void draw_text(rt::World& world, double x, double y, const std::string& text, const std::string& font,
                std::uint32_t colour, int halign = 0, int valign = 0);
+// Text at one scale for both axes and an opacity.
+void draw_text_scaled(rt::World& world, double x, double y, const std::string& text, const std::string& font,
+                      std::uint32_t colour, int halign, int valign, double scale, double alpha = 1);
+// The part (left, top, w, h) of a frame, its top-left corner at (x, y).
+void draw_sprite_part(rt::World& world, int sprite, double frame, double left, double top, double w, double h,
+                      double x, double y);
 void text_size(rt::World& world, const std::string& text, const std::string& font, double& w, double& h);
 
 // A named built-in image; -1 when the registry has none.

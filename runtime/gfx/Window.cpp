@@ -5,6 +5,7 @@
 #include <string>
 
 #include "runtime/gfx/Gl.h"
+#include "runtime/gfx/Image.h"
 
 namespace rt {
 
@@ -56,6 +57,7 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
     return;
   }
   context_ = ctx;
+  if (!options.icon.empty()) set_icon(options.icon);
   // Whatever an earlier window of this process left queued (its closing) is not for this one.
   SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
   // Frames are paced by the frame clock; vsync would add a second, competing wait.
@@ -68,6 +70,17 @@ Window::~Window() {
   if (window_) SDL_DestroyWindow(window_);
   // SDL video stays up for the rest of the process: shutting it down unloads the GL driver,
   // which frees nothing of what it allocated, and the next window would load it again.
+}
+
+bool Window::set_icon(const std::filesystem::path& png) {
+  const auto image = load_png(png);
+  if (!window_ || !image || image->empty()) return false;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image->rgba.data()), image->width, image->height, 32,
+                                                            image->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return false;
+  SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
+  SDL_FreeSurface(surface);
+  return true;
 }
 
 Size Window::size() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,8 @@ struct WindowOptions {
   // No visible window: SDL's offscreen video driver with a real GL context (Mesa llvmpipe).
   bool headless = false;
   bool resizable = true;
+  // A PNG for the title bar and the task switcher; none when empty or unreadable.
+  std::filesystem::path icon;
 };
 
 struct Size {
@@ -44,6 +47,9 @@ class Window {
   Size display_size() const;
   unsigned id() const;  // SDL's window id, to match events
   SDL_Window* sdl() const { return window_; }
+
+  // False when the picture cannot be read; the window keeps the icon it had.
+  bool set_icon(const std::filesystem::path& png);
 
   void swap();
   // Keeps the display from dimming or locking while the game runs.

@@ -210,14 +210,16 @@ TEST(StartUp, FirstScreenFollowsTheStoredAndTheDeviceLanguage) {
     StartUp s(rt::kOsDesktop);
     s.g.device_language = "de";
     s.g.add_room(room::langSel, "rm_langSel");
+    s.g.world().state<FrameLinks>().language_screen_in_build = [](rt::World&) { return true; };
     s.open();
     ASSERT_TRUE(s.run_to_first_screen());
     EXPECT_EQ(s.g.world().room(), room::langSel);
     EXPECT_EQ((*s.g.h().load_store("setting.json"))["lang"], "XX");
   }
   {
-    // A build without the language screen: the start-up must still get out of the start
-    // room, once, with nothing stored, rather than leave a white screen for good.
+    // A build without the language screen (a plain stand-in room 7 does not count): the
+    // start-up must still get out of the start room, once, with nothing stored, rather than
+    // leave a white screen for good.
     StartUp s(rt::kOsDesktop);
     s.g.device_language = "de";
     s.open();

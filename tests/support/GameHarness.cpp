@@ -35,6 +35,8 @@ GameHarness::GameHarness(GameOptions o)
     : data_(o.data ? o.data : std::make_shared<DataRoot>()), harness_(harness_options(o, *data_)) {
   app::BootOptions boot;
   boot.screen = o.graphics ? app::BootOptions::Screen::offscreen : app::BootOptions::Screen::none;
+  boot.window_width = o.window_width;
+  boot.window_height = o.window_height;
   boot.audio = false;
   boot.physics = o.physics;
   boot.game = o.game;

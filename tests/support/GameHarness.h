@@ -19,6 +19,7 @@ struct GameOptions {
   std::shared_ptr<DataRoot> data;      // none: a fresh empty one
   bool built_data = false;             // the build's data folder instead of a temp one
   bool graphics = false;               // the real renderer on SDL's offscreen driver
+  int window_width = 1024, window_height = 575;  // the offscreen window's size, in pixels
   bool physics = false;                // the physics worlds and motion paths
   bool game = true;                    // false: the runtime only, the test builds its rooms
   std::optional<int> first_room;       // entered at boot (the start room: as the game starts)

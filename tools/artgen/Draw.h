@@ -47,7 +47,8 @@ std::string icon(const std::string& name, double cx, double cy, double s);
 
 // Shared with other drawers.
 std::string box_picture(const std::string& style, double w, double h);
-std::string car_body(const inventory::Car& car, double w, double h, bool with_wheels, double ox, double oy);
+// The size of a car's body picture: room for all its drawing around the body's origin.
+std::pair<int, int> car_picture_size(const inventory::Car& car);
 std::string wheel(double cx, double cy, double r, const std::string& hub);
 
 // Per-file tables, merged by drawer().
@@ -61,5 +62,6 @@ const Kind* world_kinds();
 const Kind* car_kinds();
 const Kind* rig_kinds();
 const Kind* claw_kinds();
+const Kind* brand_kinds();
 
 }  // namespace art

@@ -119,7 +119,7 @@ std::pair<int, int> natural_size(const inventory::Picture& pic, const inventory:
   if (kind == "car_body" || kind == "car_wheel") {
     const auto* car = inv.car(a.at("car").get<int>());
     if (!car) throw std::runtime_error(pic.file + ": car not in cars.json");
-    if (kind == "car_body") return {car->body_w, car->body_h};
+    if (kind == "car_body") return car_picture_size(*car);
     return {car->wheel_radius * 2 + 6, car->wheel_radius * 2 + 6};
   }
   if (kind == "driver_part") {
@@ -144,7 +144,7 @@ std::pair<int, int> natural_size(const inventory::Picture& pic, const inventory:
 const Kind* rig_kinds() { return kinds; }
 
 Drawer drawer(const std::string& kind) {
-  for (auto table : {ui_kinds(), race_kinds(), world_kinds(), car_kinds(), rig_kinds(), claw_kinds()})
+  for (auto table : {ui_kinds(), race_kinds(), world_kinds(), car_kinds(), rig_kinds(), claw_kinds(), brand_kinds()})
     for (const Kind* k = table; k->name; ++k)
       if (kind == k->name) return k->draw;
   return nullptr;

@@ -1,6 +1,8 @@
 // Interface pictures: buttons, icons, panels, tiles, bars and counters.
 #include <cmath>
+#include <tuple>
 
+#include "tools/artgen/CarParts.h"
 #include "tools/artgen/Draw.h"
 
 namespace art {
@@ -72,7 +74,12 @@ std::string icon_body(const std::string& n) {
            circle(50, 64, 14, "#ffd23f", 5) + line(34, 50, 66, 80, 7, "#ff595e");
   if (n == "globe_corner" || n == "globe")
     return circle(50, 50, 34, "#5bd16a", o) + path("M50 16 Q30 50 50 84 M50 16 Q70 50 50 84 M18 50 L82 50", "none", 5, kInk);
-  if (n == "crosshair") return circle(50, 50, 30, "none", 12, "#ff595e") + line(50, 6, 50, 94, 10, "#ff595e") + line(6, 50, 94, 50, 10, "#ff595e");
+  if (n == "crosshair") {  // drawn for 24 px: a ringed marker with a white halo and an open centre
+    std::string s = circle(50, 50, 30, "none", 20, W) + circle(50, 50, 30, "none", 10, "#ff595e");
+    for (auto [x1, y1, x2, y2] : {std::tuple{50, 2, 50, 32}, {50, 68, 50, 98}, {2, 50, 32, 50}, {68, 50, 98, 50}})
+      s += line(x1, y1, x2, y2, 18, W) + line(x1, y1, x2, y2, 9, kInk);
+    return s + circle(50, 50, 9, kInk, 6, W);
+  }
   return "";
 }
 
@@ -120,20 +127,34 @@ std::string mask(Ctx& c) {
            hex.substr(0, 7).c_str(), a);
 }
 
+// A flat panel is an inset card for text on a dialog: a white face in a soft rim of its colour.
+std::string flat_panel(Ctx& c, Rgb col, double sw) {
+  const double m = sw, w = c.w, h = c.h;
+  std::string s = rect(m, m, w - 2 * m, h - 2 * m, 24, col.light(), sw * 0.7);
+  s += rect(m + 10, m + 10, w - 2 * m - 20, h - 2 * m - 20, 16, W, sw * 0.4);
+  s += rect(m + 14, m + 12, w - 2 * m - 28, 8, 4, col.mix({255, 255, 255}, 0.7).hex());
+  for (double x : {m + 5.0, w - m - 5.0}) s += circle(x, h / 2, 3.5, col.dark());
+  return s;
+}
+
 std::string panel(Ctx& c) {
   const Rgb col = color(c.s("color", "cream"));
-  const double sw = std::max(4.0, c.stroke() * 0.6), m = sw;
-  if (c.art.value("flat", false)) return rect(m, m, c.w - 2 * m, c.h - 2 * m, 20, col.hex(), sw * 0.7);
+  const double sw = std::max(4.0, c.stroke() * 0.6), m = sw, w = c.w, h = c.h;
+  if (c.art.value("flat", false)) return flat_panel(c, c.s("color") == "grey" ? color("sky") : col, sw);
   // Dialog frames carry white text, so their inside is a deep shade of the frame's colour.
   const bool deep = c.s("inner") == "deep";
-  const std::string inner = deep                     ? col.mix({30, 40, 90}, 0.45).hex()
-                            : c.s("color") == "cream" ? "#fffaf0"
-                                                      : col.mix({255, 255, 255}, 0.82).hex();
-  std::string s = rect(m, m + 6, c.w - 2 * m, c.h - 2 * m - 6, 34, col.dark(), sw);
-  s += rect(m, m, c.w - 2 * m, c.h - 2 * m - 8, 34, col.hex(), sw);
-  s += rect(m + 18, m + 18, c.w - 2 * m - 36, c.h - 2 * m - 44, 22, inner, sw * 0.6);
-  for (double x : {m + 10.0, c.w - m - 10.0})
-    for (double y : {m + 10.0, c.h - m - 18.0}) s += circle(x, y, 4, col.light());
+  const Rgb in = deep ? col.mix({30, 40, 90}, 0.45) : c.s("color") == "cream" ? Rgb{255, 250, 240} : col.mix({255, 255, 255}, 0.82);
+  std::string s = rect(m, m + 6, w - 2 * m, h - 2 * m - 6, 34, col.dark(), sw);
+  s += rect(m, m, w - 2 * m, h - 2 * m - 8, 34, col.hex(), sw);
+  // a glossy band along the top of the frame, and a light bevel inside it
+  s += group("", rect(m + 22, m + 5, w - 2 * m - 44, 10, 5, W), 0.45);
+  s += rect(m + 12, m + 12, w - 2 * m - 24, h - 2 * m - 32, 26, "none", 3, col.light());
+  s += rect(m + 18, m + 18, w - 2 * m - 36, h - 2 * m - 44, 22, in.hex(), sw * 0.6);
+  // the inside is lit from above: a lighter top edge and a soft shadow under the frame
+  s += rect(m + 22, m + 22, w - 2 * m - 44, 14, 10, in.mix({0, 0, 30}, 0.25).hex());
+  s += rect(m + 22, h - m - 50, w - 2 * m - 44, 6, 3, in.mix({255, 255, 255}, 0.15).hex());
+  for (double x : {m + 11.0, w - m - 11.0})
+    for (double y : {m + 11.0, h - m - 19.0}) s += star(x, y, 6, col.light(), 1.5);
   return s;
 }
 
@@ -237,34 +258,42 @@ std::string cursor(Ctx& c) {
          path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f", w / 2 - 8, c.h * 0.44, w / 2, c.h * 0.5, w / 2 + 8, c.h * 0.44), "none", 2.5);
 }
 
-// The pointing hand, fingertip at the top-left; frame 1 presses (finger bent, with press rings).
+// The pointing hand, fingertip at the top-left: an index finger with a nail, three curled
+// fingers, a thumb over them and a shirt cuff. Frame 1 presses (finger shortened, press rings).
 std::string hand(Ctx& c) {
-  const double sw = c.stroke() * 1.1;
+  const double sw = 4.5;
   const bool press = c.frame == 1;
-  const std::string skin = "#ffd0a6";
-  std::string finger = press ? "M58 58 L34 34 Q26 26 34 20 Q42 16 48 24 L70 46" : "M58 58 L26 26 Q18 16 28 12 Q36 8 42 18 L70 46";
+  const std::string skin = "#ffd0a6", shade = "#f0b088";
   std::string s;
-  if (press) s += circle(24, 22, 16, "none", 4, "#ffffff") + circle(24, 22, 26, "none", 3, "#ffffffaa");
-  s += path(finger + " Z", skin, sw);
-  s += path("M52 50 Q44 70 60 92 Q76 114 104 108 Q122 100 118 76 Q114 56 94 46 Q76 38 66 44 Z", skin, sw);
-  s += path("M70 60 Q80 56 86 64 M80 70 Q90 66 96 74 M88 82 Q98 80 102 88", "none", sw * 0.7);
-  s += path("M96 104 L112 124 L124 116 L114 98", "#3fa7ff", sw);
+  if (press) s += circle(24, 22, 14, "none", 4, W) + circle(24, 22, 24, "none", 3, "#ffffffaa");
+  const double tip = press ? 10 : 0;
+  s += path(f("M62 56 L%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f L76 46 Z", 30 + tip, 28 + tip, 20 + tip, 18 + tip, 28 + tip, 12 + tip, 36 + tip,
+              8 + tip, 42 + tip, 18 + tip),
+            skin, sw);
+  s += path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f", 26 + tip, 16 + tip, 30 + tip, 12 + tip, 35 + tip, 14 + tip), "none", 2.5, shade);
+  s += path("M58 60 Q52 80 66 96 Q80 112 104 108 Q120 102 118 82 Q116 64 100 54 Q84 44 72 48 Z", skin, sw);
+  for (int i = 0; i < 3; ++i) {
+    const double x = 78 + i * 12, y = 64 + i * 11;
+    s += path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f", x - 14, y - 4, x - 6, y - 14, x + 4, y - 6, x + 10, y + 2, x + 2, y + 8), skin, sw * 0.8);
+  }
+  s += path("M60 62 Q50 72 58 80 Q66 86 76 78", skin, sw * 0.9);
+  s += path("M98 102 L110 122 L126 112 L116 94 Z", "#3fa7ff", sw) + line(104, 104, 118, 96, 2.5, "#8fd3ff");
   return group(f("scale(%.4f)", c.w / 128.0), s);
 }
 
-// The gas pedal: a ribbed rubber plate, a little wider at the top, on a hinge at its foot.
+// The gas pedal: a wide rubber pad, broader at the top as if leaning back, with grip ribs and a
+// green rim, hinged across its foot on a floor plate.
 std::string pedal(Ctx& c) {
   const double w = c.w, h = c.h, sw = c.stroke();
-  std::string s = polygon({{w * 0.08, h * 0.04}, {w * 0.92, h * 0.04}, {w * 0.82, h * 0.8}, {w * 0.18, h * 0.8}}, "#5bd16a", sw);
-  s += polygon({{w * 0.16, h * 0.09}, {w * 0.84, h * 0.09}, {w * 0.76, h * 0.74}, {w * 0.24, h * 0.74}}, "#3b3f63", sw * 0.6);
+  std::string s = rect(w * 0.04, h * 0.86, w * 0.92, h * 0.1, 12, "#5d6470", sw * 0.8) + rect(w * 0.1, h * 0.875, w * 0.8, h * 0.025, 4, "#8d96a3");
+  s += rect(w * 0.14, h * 0.76, w * 0.72, h * 0.11, h * 0.05, "#c9d3e0", sw * 0.8) + rect(w * 0.2, h * 0.785, w * 0.6, h * 0.02, 3, W);
+  s += rounded({{w * 0.06, h * 0.03}, {w * 0.94, h * 0.03}, {w * 0.84, h * 0.8}, {w * 0.16, h * 0.8}}, w * 0.14, "#5bd16a", sw);
+  s += rounded({{w * 0.15, h * 0.08}, {w * 0.85, h * 0.08}, {w * 0.77, h * 0.74}, {w * 0.23, h * 0.74}}, w * 0.09, "#3b3f63", sw * 0.6);
   for (int i = 0; i < 7; ++i) {
-    const double y = h * (0.14 + i * 0.085), inset = w * (0.2 + i * 0.012);
-    s += rect(inset, y, w - 2 * inset, h * 0.04, h * 0.02, "#6b71a8");
+    const double y = h * (0.12 + i * 0.085), inset = w * (0.2 + i * 0.011);
+    s += rect(inset, y, w - 2 * inset, h * 0.045, h * 0.022, "#6b71a8");
   }
-  s += rect(w * 0.3, h * 0.8, w * 0.4, h * 0.07, 6, "#9aa5b1", sw * 0.6);
-  s += rect(w * 0.1, h * 0.86, w * 0.8, h * 0.1, 12, "#2b2d42");
-  s += icon("play", w / 2, h * 0.42, w * 0.42);
-  return s + shine(w * 0.1, h * 0.04, w * 0.8, h * 0.4, 0.18);
+  return s + shine(w * 0.06, h * 0.03, w * 0.88, h * 0.4, 0.22);
 }
 
 std::string lang_frame(Ctx& c) {
@@ -280,28 +309,12 @@ std::string age_select(Ctx& c) {
   return rect(4, 4, c.w - 8, c.h - 8, 24, "#ffd23f66", 6, "#ffb000");
 }
 
-std::string splash(Ctx& c) {
-  // A car drives in and hops on a hill; the sun rises. Frame 11 is the still end picture.
-  const double t = c.frame / 11.0, w = c.w, h = c.h;
-  std::string s = circle(w * 0.78, h * (0.5 - 0.22 * t), 38, "#ffd23f", 4);
-  s += path(f("M0 %.1f Q%.1f %.1f %.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f L0 %.1f Z", h * 0.78, w * 0.3, h * 0.62, w * 0.55,
-              h * 0.76, w * 0.8, h * 0.9, w, h * 0.74, w, h, h),
-            "#5bd16a", 5);
-  const double x = w * (0.1 + 0.4 * t), hop = std::sin(t * M_PI * 2) * 18 * (1 - t);
-  const double y = h * 0.66 - std::fabs(hop);
-  std::string car = rect(-50, -26, 100, 32, 14, "#ff595e", 4) + rect(-20, -46, 40, 24, 10, "#ff595e", 4) +
-                    rect(-12, -42, 24, 14, 5, "#bfe6ff", 3) + wheel(-30, 8, 14, "#ffd23f") + wheel(30, 8, 14, "#ffd23f");
-  s += group(f("translate(%.1f %.1f) rotate(%.1f)", x, y, -hop * 0.4), car);
-  for (int i = 0; i < 3; ++i) s += star(w * (0.3 + i * 0.2), h * 0.2, 14 * t, "#ffd23f", 3 * t);
-  return s;
-}
-
 const Kind kinds[] = {
     {"placeholder", placeholder}, {"button", button},       {"icon", icon_kind}, {"mask", mask},
     {"panel", panel},             {"tile", tile},           {"title", title},    {"price", price},
     {"dot", dot},                 {"counter", counter},     {"coin", coin},      {"bar", bar},
     {"cursor", cursor},           {"hand", hand},           {"pedal", pedal},    {"lang_frame", lang_frame},
-    {"age_select", age_select},   {"splash", splash},       {nullptr, nullptr}};
+    {"age_select", age_select},   {nullptr, nullptr}};
 
 }  // namespace
 

@@ -102,6 +102,28 @@ std::string rim(const Pts& top, const std::string& colour, double width) {
   return path(smooth_open(shift(top, 0, width * 0.6)), "none", width, colour);
 }
 
+// Snow in the near layers: drifts in blue shade below the crest, snow caps on the bushes, twigs
+// and sparkles, so the white reads as deep, lit snow.
+std::string snow_shading(Ctx& c, const Pts& top, double h) {
+  const double w = c.w;
+  std::string s = fill_below(shift(top, 0, 46), h, "#e4eef9", 0) + fill_below(shift(top, 0, 120), h, "#d6e5f4", 0) +
+                  fill_below(shift(top, 0, 230), h, "#c9dcef", 0);
+  for (int i = 0; i < 7; ++i) {
+    const double x = c.rnd.range(40, w - 40), y = height_at(top, x) + c.rnd.range(60, 200), r = c.rnd.range(40, 90);
+    s += tiled(w, x, [&](double px) { return ellipse(px, y, r, r * 0.28, "#ffffff") + ellipse(px, y + r * 0.22, r * 0.9, r * 0.12, "#bcd3ea"); });
+  }
+  for (int i = 0; i < 5; ++i) {
+    const double x = c.rnd.range(40, w - 40), y = height_at(top, x) + c.rnd.range(20, 60);
+    s += path(f("M%.1f %.1f l-4 -26 m2 12 l-10 -8 m12 2 l8 -10", x, y), "none", 3.5, "#7a4a22");
+  }
+  for (int i = 0; i < 26; ++i) {
+    const double x = c.rnd.range(20, w - 20), y = height_at(top, x) + c.rnd.range(30, 300), r = c.rnd.range(3, 6);
+    s += path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z", x, y - r * 2, x + r * 0.5, y, x, y + r * 2, x - r * 0.5, y), "#ffffff") +
+         path(f("M%.1f %.1f L%.1f %.1f L%.1f %.1f L%.1f %.1f Z", x - r * 2, y, x, y + r * 0.5, x + r * 2, y, x, y - r * 0.5), "#ffffff");
+  }
+  return s;
+}
+
 std::string layer_art(Ctx& c, const std::string& sname, const std::string& layer, int set) {
   const Season se = season(sname);
   std::string s;
@@ -133,11 +155,19 @@ std::string layer_art(Ctx& c, const std::string& sname, const std::string& layer
     s += fill_below(top, h, se.mid, 5) + rim(top, "#ffffff55", 9) + fill_below(top, h, "none", 5);
   } else {
     Pts top = ridge(c.rnd, w, h - 170, 100, 3);
-    s += fill_below(top, h, se.near, 5);
+    // the bushes stand behind the crest, so the hill hides their feet on any slope
     for (int i = 0; i < 6; ++i) {
       const double x = w * (i + c.rnd.range(0.1, 0.9)) / 6, sc = c.rnd.range(0.7, 1.0);
-      s += tiled(w, x, [&](double px) { return tree(px, height_at(top, std::clamp(px, 0.0, w)) + 6, sc, se, 2); });
+      s += tiled(w, x, [&](double px) {
+        const double y = height_at(top, std::clamp(px, 0.0, w)) + 14;
+        std::string b = tree(px, y, sc, se, 2);
+        if (sname == "winter")
+          b += group(f("translate(%.1f %.1f) scale(%.3f)", px, y, sc), path("M-46 -22 Q-40 -40 -20 -36 Q-8 -60 16 -44 Q44 -48 44 -24 Q20 -30 0 -26 Q-24 -32 -46 -22 Z", W, 4));
+        return b;
+      });
     }
+    s += fill_below(top, h, se.near, 5);
+    if (sname == "winter") s += snow_shading(c, top, h);
     s += rim(top, "#ffffff66", 10) + fill_below(top, h, "none", 5);
     for (int i = 0; i < 22; ++i) {
       const double x = c.rnd.range(30, w - 30), y = height_at(top, x) + c.rnd.range(24, 110);
@@ -175,11 +205,34 @@ std::string hill(Ctx& c) {
   return s;
 }
 
+// An autumn tree: a forked trunk, a crown of clumps in orange, red and gold with lit tops, and a
+// few leaves on their way down.
+std::string autumn_tree(Ctx& c) {
+  const double w = c.w, h = c.h, cx = w / 2;
+  std::string s = path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f L%.1f %.1f Q%.1f %.1f %.1f %.1f Z", cx - 16, h - 4, cx - 8, h * 0.7, cx - 6, h * 0.5, cx + 6, h * 0.5,
+                         cx + 8, h * 0.7, cx + 16, h - 4),
+                       "#7a4a22", 4);
+  s += path(f("M%.1f %.1f Q%.1f %.1f %.1f %.1f M%.1f %.1f Q%.1f %.1f %.1f %.1f", cx - 2, h * 0.62, cx - 30, h * 0.52, cx - 50, h * 0.44, cx + 2, h * 0.58, cx + 26,
+              h * 0.5, cx + 48, h * 0.4),
+            "none", 8, "#7a4a22");
+  static const char* leaves[] = {"#ff8a1c", "#e8641a", "#ffb020", "#d9480f", "#ff9f1c"};
+  const double clumps[][3] = {{-0.22, 0.4, 0.2}, {0.22, 0.38, 0.21}, {0, 0.3, 0.26}, {-0.28, 0.24, 0.17}, {0.27, 0.22, 0.17}, {-0.08, 0.14, 0.2}, {0.12, 0.13, 0.19}};
+  int i = 0;
+  for (const auto& k : clumps) {
+    const double x = cx + k[0] * w, y = h * k[1], r = k[2] * w;
+    s += circle(x, y, r, leaves[i++ % 5], 4) + circle(x - r * 0.3, y - r * 0.35, r * 0.35, "#ffffff30");
+  }
+  for (int j = 0; j < 5; ++j) {
+    const double x = c.rnd.range(w * 0.1, w * 0.9), y = c.rnd.range(h * 0.5, h * 0.9);
+    s += path(f("M%.1f %.1f q7 6 0 12 q-7 -6 0 -12 Z", x, y), leaves[j % 5], 2);
+  }
+  return s;
+}
+
 std::string decor(Ctx& c) {
   const Season se = season(c.s("season"));
   std::string it = c.s("item");
   // the tracks' names for the shapes drawn below
-  if (it == "tree_orange") it = "tree_round";
   if (it == "pine_snow" || it == "pine_small") it = "tree_pine";
   if (it == "snow_bush") it = "bush";
   if (it == "ice_rock") it = "ice";
@@ -187,6 +240,7 @@ std::string decor(Ctx& c) {
   if (it == "present") it = "gift";
   if (it == "mushrooms") it = "mushroom";
   const double w = c.w, h = c.h, sw = 4;
+  if (it == "tree_orange") return autumn_tree(c);
   if (it == "tree_round" || it == "tree_snow") {
     std::string s = rect(w / 2 - 12, h * 0.55, 24, h * 0.45 - 4, 6, se.trunk, sw);
     s += circle(w / 2, h * 0.36, w * 0.42, se.leaf, sw) + circle(w * 0.34, h * 0.46, w * 0.2, se.leaf2, sw) +
@@ -258,6 +312,22 @@ std::string decor(Ctx& c) {
   return "";
 }
 
+// Warm wooden boards with staggered joints, a skirting board and a round play rug.
+std::string garage_floor(Ctx& c, double floor_y) {
+  const double w = c.w, h = c.h, board = 44;
+  std::string s = rect(0, floor_y, w, h - floor_y, 0, "#e0a965");
+  int row = 0;
+  for (double y = floor_y + 18; y < h; y += board, ++row) {
+    s += rect(0, y, w, board, 0, row % 2 ? "#d89c58" : "#e6b16f") + line(0, y, w, y, 3, "#a8703a");
+    for (double x = (row % 3) * 130 - 60; x < w; x += 390) s += line(x, y, x, y + board, 3, "#a8703a") + circle(x + 16, y + board / 2, 2.5, "#a8703a");
+  }
+  s += rect(0, floor_y, w, 18, 0, "#ffffff") + line(0, floor_y + 18, w, floor_y + 18, 4, "#c9d3e0") + line(0, floor_y, w, floor_y, 8);
+  const double rx = w * 0.5, ry = floor_y + (h - floor_y) * 0.62;
+  s += ellipse(rx, ry, w * 0.3, (h - floor_y) * 0.26, "#3fa7ff", 5) + ellipse(rx, ry, w * 0.25, (h - floor_y) * 0.19, "#8fd3ff") +
+       ellipse(rx, ry, w * 0.18, (h - floor_y) * 0.12, "none", 6, "#ffffff");
+  return s;
+}
+
 std::string scene(Ctx& c) {
   const std::string sc = c.s("scene");
   const double w = c.w, h = c.h;
@@ -297,11 +367,7 @@ std::string scene(Ctx& c) {
       const double t = (i + 0.5) / 18, x = w * t, y = 20 + 70 * 4 * t * (1 - t) * 0.5 + 2;
       s += polygon({{x - 18, y - 2}, {x + 18, y - 2}, {x, y + 34}}, flags[i % 6], 3);
     }
-    s += rect(0, floor_y, w, h - floor_y, 0, "#ffffff");
-    for (double x = 0; x < w; x += 60)
-      for (double y = floor_y; y < h; y += 60)
-        if ((int(x / 60) + int((y - floor_y) / 60)) % 2) s += rect(x, y, 60, 60, 0, "#c9d3e0");
-    s += line(0, floor_y, w, floor_y, 8);
+    s += garage_floor(c, floor_y);
     s += wheel(w * 0.1, floor_y - 40, 36, "#ffd23f") + wheel(w * 0.16, floor_y - 36, 32, "#3fa7ff") + wheel(w * 0.9, floor_y - 40, 36, "#ff595e");
     s += rect(w * 0.8, floor_y - 150, 60, 110, 10, "#ff595e", 5) + rect(w * 0.8 + 10, floor_y - 170, 40, 24, 6, "#dfe4ea", 4);
     return s;

@@ -1,6 +1,7 @@
 // contactsheet: one PNG showing every picture of the inventory with its name, for looking over
 // the whole art set at once.
 //   contactsheet INVENTORY_DIR DATA_DIR OUT.png [ROWS_PER_PAGE]
+//   contactsheet --cars INVENTORY_DIR DATA_DIR OUT.png   (the 14 cars on the road at race scale)
 // With ROWS_PER_PAGE the sheet is also cut into pages OUT-1.png, OUT-2.png, ... that are easier
 // to look at on a screen.
 #include <librsvg/rsvg.h>
@@ -12,43 +13,23 @@
 #include <iostream>
 #include <sstream>
 
+#include "tools/contactsheet/CarLineup.h"
+#include "tools/contactsheet/Embed.h"
 #include "tools/inventory/Inventory.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCols = 10, kCellW = 170, kCellH = 160, kPicH = 118;
+using sheet::base64;
+using sheet::png_size;
 
-std::string base64(const std::string& in) {
-  static const char* t = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  int val = 0, bits = -6;
-  for (unsigned char c : in) {
-    val = (val << 8) + c;
-    bits += 8;
-    while (bits >= 0) {
-      out.push_back(t[(val >> bits) & 0x3F]);
-      bits -= 6;
-    }
-  }
-  if (bits > -6) out.push_back(t[((val << 8) >> (bits + 8)) & 0x3F]);
-  while (out.size() % 4) out.push_back('=');
-  return out;
-}
+constexpr int kCols = 10, kCellW = 170, kCellH = 160, kPicH = 118;
 
 std::string escape(const std::string& s) {
   std::string o;
   for (char c : s) o += c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : std::string(1, c);
   return o;
-}
-
-bool png_size(const std::string& bytes, int& w, int& h) {
-  if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return false;
-  auto be = [&](size_t o) { return (unsigned char)bytes[o] << 24 | (unsigned char)bytes[o + 1] << 16 | (unsigned char)bytes[o + 2] << 8 | (unsigned char)bytes[o + 3]; };
-  w = int(be(16));
-  h = int(be(20));
-  return true;
 }
 
 std::string cell(const inventory::Picture& p, const fs::path& data, int x, int y) {
@@ -130,7 +111,7 @@ void render(const std::string& svg, int w, int h, const fs::path& out) {
   if (!ok) throw std::runtime_error("cannot write " + out.string());
 }
 
-std::string sheet(const std::vector<const inventory::Picture*>& pics, const fs::path& data, int& w, int& h) {
+std::string page_sheet(const std::vector<const inventory::Picture*>& pics, const fs::path& data, int& w, int& h) {
   const int rows = int(pics.size() + kCols - 1) / kCols;
   w = kCols * kCellW;
   h = rows * kCellH;
@@ -149,21 +130,28 @@ std::string sheet(const std::vector<const inventory::Picture*>& pics, const fs::
 int main(int argc, char** argv) {
   try {
     if (argc < 4) {
-      std::cerr << "usage: contactsheet INVENTORY_DIR DATA_DIR OUT.png [ROWS_PER_PAGE]\n";
+      std::cerr << "usage: contactsheet [--cars] INVENTORY_DIR DATA_DIR OUT.png [ROWS_PER_PAGE]\n";
       return 2;
+    }
+    if (std::string(argv[1]) == "--cars" && argc > 4) {
+      int w, h;
+      const std::string svg = sheet::car_lineup(inventory::load(argv[2]), argv[3], w, h);
+      render(svg, w, h, argv[4]);
+      std::cout << "contactsheet: car line-up written\n";
+      return 0;
     }
     const auto inv = inventory::load(argv[1]);
     std::vector<const inventory::Picture*> pics;
     for (const auto& p : inv.pictures) pics.push_back(&p);
     int w, h;
-    const std::string whole = sheet(pics, argv[2], w, h);
+    const std::string whole = page_sheet(pics, argv[2], w, h);
     render(whole, w, h, argv[3]);
     if (argc > 4) {
       const size_t per = size_t(std::max(1, std::atoi(argv[4]))) * kCols;
       const std::string stem = fs::path(argv[3]).replace_extension().string();
       for (size_t i = 0, page = 1; i < pics.size(); i += per, ++page) {
         std::vector<const inventory::Picture*> part(pics.begin() + i, pics.begin() + std::min(pics.size(), i + per));
-        const std::string svg = sheet(part, argv[2], w, h);
+        const std::string svg = page_sheet(part, argv[2], w, h);
         render(svg, w, h, stem + "-" + std::to_string(page) + ".png");
       }
     }

@@ -101,14 +101,7 @@ void read_car_record(const std::filesystem::path& file, Car& c) {
   json r;
   try {
     r = json::parse(first);
-    double ex = 0, ey = 0;
-    for (const auto& p : r.at("fixture").at("shape")) {
-      c.shape.emplace_back(p.at(0).get<double>(), p.at(1).get<double>());
-      ex = std::max(ex, std::abs(c.shape.back().first));
-      ey = std::max(ey, std::abs(c.shape.back().second));
-    }
-    c.body_w = int(std::ceil(2 * ex)) + 8;
-    c.body_h = int(std::ceil(2 * ey)) + 68;  // room above for cages, ladders and cones; the centre stays the origin
+    for (const auto& p : r.at("fixture").at("shape")) c.shape.emplace_back(p.at(0).get<double>(), p.at(1).get<double>());
     for (const auto& w : r.at("whells")) {
       c.wheels.emplace_back(w.at("pos").at(0).get<double>(), w.at("pos").at(1).get<double>());
       c.wheel_radii.push_back(w.at("radius").get<double>());

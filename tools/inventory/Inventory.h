@@ -53,7 +53,7 @@ struct Font {
 struct Car {
   int index = 0;
   std::string style, color;
-  int body_w = 0, body_h = 0, wheel_radius = 0;  // picture sizes; the wheel picture fits the largest wheel
+  int wheel_radius = 0;  // the wheel picture fits the largest wheel
   std::vector<std::pair<double, double>> shape, wheels;
   std::vector<double> wheel_radii;
   std::pair<double, double> seat;  // where the driver figure stands, from the body's origin

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <vector>
 
 #include "GfxFixture.h"
@@ -204,6 +205,18 @@ TEST_F(RenderTest, PrimitivesBlendingAndScreenshot) {
   auto shot = load_png(file);
   ASSERT_TRUE(shot);
   EXPECT_EQ(shot->pixel(250, 10), kOpaqueWhite);
+}
+
+// The icon comes from a PNG of the data folder; a missing or broken file leaves the window as it
+// was instead of failing it.
+TEST_F(RenderTest, WindowIconIsTakenFromAPngAndABadFileIsRefused) {
+  const auto good = data.path() / "icon.png", broken = data.path() / "broken.png";
+  ASSERT_TRUE(save_png(good, Image(16, 16, 0xff9f1cff)));
+  { std::ofstream(broken) << "not a picture"; }
+  EXPECT_TRUE(gfx().window().set_icon(good));
+  EXPECT_FALSE(gfx().window().set_icon(broken));
+  EXPECT_FALSE(gfx().window().set_icon(data.path() / "missing.png"));
+  EXPECT_TRUE(gfx().window().ok());
 }
 
 }  // namespace
