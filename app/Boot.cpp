@@ -5,6 +5,7 @@
 #include "menus/claw/register_prize_claw.h"
 #include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
+#include "race/level/register_race.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Display.h"
@@ -51,6 +52,7 @@ void register_game(rt::World& world) {
   localisation::register_localisation(world);
   // The menus' rooms before the frame's, which only fills in rooms nobody registered.
   menus::register_menus(world);
+  race::register_race(world);
   frame::add_frame_rooms(world);
   // Last, so that the claw machine takes room 5 from any stand-in registered before it.
   menus::claw::register_prize_claw(world);

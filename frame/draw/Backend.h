@@ -120,6 +120,26 @@ class Backend {
   virtual void stop_sound(int /*sound*/) {}  // every playing instance of it
   virtual void stop_playing(long long /*playing*/) {}
   virtual bool sound_playing(int /*sound*/) { return false; }
+  // Every voice at once (the race's pause); paused voices count as playing.
+  virtual void pause_all_sounds() {}
+  virtual void resume_all_sounds() {}
+  virtual void resume_sound(int /*sound*/) {}
+  virtual bool sound_paused(int /*sound*/) { return false; }
+  virtual void stop_all_sounds() {}
+
+  // --- sounds heard from a place, and clips streamed from a file ---
+  // Emitters by id (-1: none); falloff by the linear model: full gain up to reference,
+  // silent from maximum.
+  virtual int make_emitter() { return -1; }
+  virtual void free_emitter(int /*emitter*/) {}  // its voices stop
+  virtual void place_emitter(int /*emitter*/, double /*x*/, double /*y*/) {}
+  virtual void set_emitter_pitch(int /*emitter*/, double /*pitch*/) {}
+  virtual void set_emitter_falloff(int /*emitter*/, double /*reference*/, double /*maximum*/, double /*factor*/) {}
+  virtual long long play_at(int /*emitter*/, int /*sound*/, bool /*loop*/, int /*priority*/) { return -1; }
+  // A clip streamed from a data file, played by its sound number like any other; -1: none.
+  virtual int open_stream(const std::string& /*data_path*/) { return -1; }
+  virtual void close_stream(int /*sound*/) {}  // its voices stop
+  virtual void set_listener(double /*x*/, double /*y*/) {}
 
   // --- desktop window and dialogs ---
   virtual void message_box(const std::string& /*text*/) {}  // non-blocking

@@ -296,6 +296,57 @@ void RuntimeBackend::stop_playing(long long playing) { rt::audio(world_).stop(st
 
 bool RuntimeBackend::sound_playing(int sound) { return rt::audio(world_).is_sound_playing(sound); }
 
+void RuntimeBackend::pause_all_sounds() { rt::audio(world_).pause_all(); }
+
+void RuntimeBackend::resume_all_sounds() { rt::audio(world_).resume_all(); }
+
+void RuntimeBackend::resume_sound(int sound) { rt::audio(world_).resume_sound(sound); }
+
+bool RuntimeBackend::sound_paused(int sound) { return rt::audio(world_).is_sound_paused(sound); }
+
+void RuntimeBackend::stop_all_sounds() { rt::audio(world_).stop_all(); }
+
+int RuntimeBackend::make_emitter() {
+  rt::AudioEmitter e = rt::audio(world_).make_emitter();
+  if (!e) return -1;
+  const int id = next_emitter_++;
+  emitters_.emplace(id, std::move(e));
+  return id;
+}
+
+void RuntimeBackend::free_emitter(int emitter) { emitters_.erase(emitter); }
+
+void RuntimeBackend::place_emitter(int emitter, double x, double y) {
+  if (auto it = emitters_.find(emitter); it != emitters_.end()) it->second.set_position(x, y);
+}
+
+void RuntimeBackend::set_emitter_pitch(int emitter, double pitch) {
+  if (auto it = emitters_.find(emitter); it != emitters_.end()) it->second.set_pitch(pitch);
+}
+
+void RuntimeBackend::set_emitter_falloff(int emitter, double reference, double maximum, double factor) {
+  if (auto it = emitters_.find(emitter); it != emitters_.end()) it->second.set_falloff(reference, maximum, factor);
+}
+
+long long RuntimeBackend::play_at(int emitter, int sound, bool loop, int priority) {
+  auto it = emitters_.find(emitter);
+  if (it == emitters_.end()) return -1;
+  const rt::VoiceId voice = it->second.play(sound, loop, priority);
+  return voice == rt::kNoVoice ? -1 : static_cast<long long>(voice);
+}
+
+int RuntimeBackend::open_stream(const std::string& data_path) {
+  rt::AudioStream stream = rt::open_stream(world_, data_path);
+  if (!stream) return -1;
+  const int sound = stream.sound();
+  streams_.insert_or_assign(sound, std::move(stream));
+  return sound;
+}
+
+void RuntimeBackend::close_stream(int sound) { streams_.erase(sound); }
+
+void RuntimeBackend::set_listener(double x, double y) { rt::audio(world_).set_listener(x, y); }
+
 // --- desktop window and dialogs ---
 
 void RuntimeBackend::message_box(const std::string& text) {

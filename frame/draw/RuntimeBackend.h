@@ -2,6 +2,8 @@
 #include <map>
 
 #include "frame/draw/Backend.h"
+#include "runtime/audio/AudioEmitter.h"
+#include "runtime/audio/AudioStream.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/gfx/Surface.h"
 
@@ -63,6 +65,20 @@ class RuntimeBackend : public Backend {
   void stop_sound(int sound) override;
   void stop_playing(long long playing) override;
   bool sound_playing(int sound) override;
+  void pause_all_sounds() override;
+  void resume_all_sounds() override;
+  void resume_sound(int sound) override;
+  bool sound_paused(int sound) override;
+  void stop_all_sounds() override;
+  int make_emitter() override;
+  void free_emitter(int emitter) override;
+  void place_emitter(int emitter, double x, double y) override;
+  void set_emitter_pitch(int emitter, double pitch) override;
+  void set_emitter_falloff(int emitter, double reference, double maximum, double factor) override;
+  long long play_at(int emitter, int sound, bool loop, int priority) override;
+  int open_stream(const std::string& data_path) override;
+  void close_stream(int sound) override;
+  void set_listener(double x, double y) override;
 
   void message_box(const std::string& text) override;
   void toast(const std::string& text) override;
@@ -84,6 +100,10 @@ class RuntimeBackend : public Backend {
   std::map<int, rt::Surface> surfaces_;
   int next_surface_ = 1;
   int blur_shader_ = -2;  // -2: not looked up yet
+  // The emitters and streams the game holds, by the numbers it knows them by.
+  std::map<int, rt::AudioEmitter> emitters_;
+  int next_emitter_ = 1;
+  std::map<int, rt::AudioStream> streams_;
   rt::Uniform blur_lvl_, pixel_size_;
 };
 

@@ -24,6 +24,16 @@ void sound_stop(rt::World& world, int sound) {
   backend(world).stop_sound(sound);
 }
 
+void sound_pause_all(rt::World& world) { backend(world).pause_all_sounds(); }
+
+void sound_resume_all(rt::World& world) { backend(world).resume_all_sounds(); }
+
+void sound_resume(rt::World& world, int sound) { backend(world).resume_sound(sound); }
+
+bool sound_is_paused(rt::World& world, int sound) { return backend(world).sound_paused(sound); }
+
+void sound_stop_all(rt::World& world) { backend(world).stop_all_sounds(); }
+
 void ss_add(rt::World& world, long long playing) {
   world.state<FrameState>().sound_session.push_back(playing);
 }

@@ -16,6 +16,12 @@ long long snd(rt::World& world, int sound, int loop = 0, int priority = 10, bool
 
 bool sound_is_playing(rt::World& world, int sound);
 void sound_stop(rt::World& world, int sound);
+// Every sound at once, for a pause: paused sounds count as playing and resume where they were.
+void sound_pause_all(rt::World& world);
+void sound_resume_all(rt::World& world);
+void sound_resume(rt::World& world, int sound);
+bool sound_is_paused(rt::World& world, int sound);
+void sound_stop_all(rt::World& world);
 
 void ss_add(rt::World& world, long long playing);
 void ss_stop(rt::World& world);

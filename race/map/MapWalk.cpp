@@ -28,4 +28,17 @@ void walk_map_records(const json& record, const RecordVisitor& visit) {
   }
 }
 
+std::optional<MapPos> left_wall_position(const json& root) {
+  if (!root.is_object() || !root.contains("grounds") || !root["grounds"].is_array() || root["grounds"].empty())
+    return std::nullopt;
+  const json& first = root["grounds"][0];
+  if (!first.is_object() || !first.contains("local_pos") || !first.contains("points")) return std::nullopt;
+  auto at = map_pos(first["local_pos"]);
+  const json& points = first["points"];
+  if (!at || !points.is_array() || points.size() < 4) return std::nullopt;
+  auto px = map_number(points[2]), py = map_number(points[3]);
+  if (!px || !py) return std::nullopt;
+  return MapPos{at->x + *px, at->y + *py};
+}
+
 }  // namespace race

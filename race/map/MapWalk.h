@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string_view>
+
+#include "race/map/MapValues.h"
 
 namespace race {
 
@@ -17,5 +20,10 @@ bool is_skipped_object(std::string_view obj_index);
 using RecordVisitor =
     std::function<void(const nlohmann::json& record, RecordKind kind, const nlohmann::json& parent)>;
 void walk_map_records(const nlohmann::json& record, const RecordVisitor& visit);
+
+// Where the track's left wall stands, in map coordinates with the origin at (0, 0): the first
+// ground's "local_pos" plus the second point of its outline. None when the root has no first
+// ground with two outline points.
+std::optional<MapPos> left_wall_position(const nlohmann::json& root);
 
 }  // namespace race

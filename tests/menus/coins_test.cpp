@@ -47,10 +47,14 @@ TEST(CoinCounter, InTheRaceACoinAtOrLeftOfTheTargetArrivesAtOnce) {
   MenusGame g;
   g.world().goto_room(frame::room::terrain_room);
   g.h().step();
-  // As the race places its counter: right of its pause button, 70 px down, depth -99.
-  auto& counter = money_counter::place(g.world(), 300, 70, -99);
+  // The race places its counter right of its pause button, 70 px down, depth -99.
+  auto* placed = g.world().first<money_counter>();
+  ASSERT_TRUE(placed);
+  auto& counter = *placed;
+  EXPECT_EQ(counter.y, 70);
+  EXPECT_EQ(counter.depth, -99);
   add_money(g.world(), 10);
-  double target_x = g.world().view().room_x_of(300 - 100);
+  double target_x = g.world().view().room_x_of(counter.x - 100);
   g.world().create<coin>(target_x - 50, 500, -100);
   g.h().step();
   EXPECT_FALSE(g.world().exists<coin>());

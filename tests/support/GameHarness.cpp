@@ -37,7 +37,7 @@ GameHarness::GameHarness(GameOptions o)
   boot.screen = o.graphics ? app::BootOptions::Screen::offscreen : app::BootOptions::Screen::none;
   boot.window_width = o.window_width;
   boot.window_height = o.window_height;
-  boot.audio = false;
+  boot.audio = o.audio;
   boot.physics = o.physics;
   boot.game = o.game;
   boot.platform_services = false;

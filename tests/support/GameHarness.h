@@ -21,6 +21,7 @@ struct GameOptions {
   bool graphics = false;               // the real renderer on SDL's offscreen driver
   int window_width = 1024, window_height = 575;  // the offscreen window's size, in pixels
   bool physics = false;                // the physics worlds and motion paths
+  bool audio = false;                  // the frame-clocked loopback output instead of silence
   bool game = true;                    // false: the runtime only, the test builds its rooms
   std::optional<int> first_room;       // entered at boot (the start room: as the game starts)
 };

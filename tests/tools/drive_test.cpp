@@ -118,10 +118,10 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
   // Builds the track's collision; answers the finish line's x.
   double build_track(const race::MapFile& map) {
     double finish = 0;
-    const json& first = map.root()["grounds"][0];
-    auto wall_at = *race::map_pos(first["world_pos"]);
-    Ground& wall = world().create<Ground>(wall_at.x + first["points"][2].get<double>(),
-                                          wall_at.y + first["points"][3].get<double>());
+    // The wall stands where the game's loader stands it.
+    const auto wall_at = race::left_wall_position(map.root());
+    EXPECT_TRUE(wall_at);
+    Ground& wall = world().create<Ground>(wall_at->x, wall_at->y);
     rt::FixtureDef box;
     box.set_box(5, 1024);
     box.density = 0;

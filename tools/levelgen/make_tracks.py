@@ -290,7 +290,8 @@ class TrackPlan:
             "length_px": round(self.p.x - START_X),
             "finish_x": round(finish_x),
             "steepest_climb_deg": round(self.p.max_up, 1),
-            "grounds": self.back_hills() + self.ground_pieces(),
+            # The road comes first: the loader stands the left wall on the first ground.
+            "grounds": self.ground_pieces() + self.back_hills(),
             "decorations": self.decorations(pictures),
             "objects": objects,
         }

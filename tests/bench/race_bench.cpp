@@ -1,0 +1,86 @@
+// A race frame on the busiest track: its logic and physics beside the physics step alone of
+// the same world in the same run, and a whole drawn frame on the offscreen renderer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+#include "race/RaceHarness.h"
+#include "race/car/race_car.h"
+#include "race/hud/pedal.h"
+#include "race/level/bind_race_cars.h"
+#include "race/map/MapFile.h"
+#include "race/map/MapWalk.h"
+#include "runtime/gfx/Renderer.h"
+
+namespace {
+
+using race::test::RaceHarness;
+
+// The track with the most records (pieces, decorations and props): season and map.
+std::pair<int, int> busiest_track() {
+  std::pair<int, int> best{0, 0};
+  std::size_t most = 0;
+  const char* seasons[] = {"summer", "winter", "autumn"};
+  for (int s = 0; s < 3; ++s)
+    for (int m = 0; m < 8; ++m) {
+      const std::string name = std::string(seasons[s]) + "_" + std::to_string(m);
+      auto read = race::MapFile::read(rt::build_data_root() / "maps" / seasons[s] / (name + ".txt"));
+      if (!read) continue;
+      std::size_t n = 0;
+      race::walk_map_records(read.map->root(), [&](const auto&, race::RecordKind, const auto&) { ++n; });
+      if (n > most) most = n, best = {s, m};
+    }
+  return best;
+}
+
+// A race on the busiest track, the pedal held, a few seconds past the countdown.
+void start_racing(RaceHarness& g) {
+  const auto [season, map] = busiest_track();
+  race::bind_race_cars(g.world());
+  g.enter_race(season, map, 0);
+  g.h().step(2);
+  const auto box = g.world().first<race::pedal>()->mask_box();
+  g.h().press(0, (box->left + box->right) / 2, (box->top + box->bottom) / 2);
+  g.h().step(5 * 60);
+}
+
+void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
+  RaceHarness g;
+  g.platform().sizes["spr_pedal"] = support::FakePlatform::box(170, 260);
+  start_racing(g);
+  rt::PhysicsWorld* physics = rt::physics_world(g.world());
+  using clock = std::chrono::steady_clock;
+  double frame_ns = 0, step_ns = 0;
+  for (auto _ : state) {
+    // What the recording stand-in keeps of the drawing is the test's, not the game's cost.
+    g.platform().drawn.clear();
+    g.platform().played.clear();
+    auto t0 = clock::now();
+    g.world().run_frame();
+    auto t1 = clock::now();
+    physics->step();
+    auto t2 = clock::now();
+    frame_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    step_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["race_frame_us"] = frame_ns / n / 1000;
+  state.counters["physics_step_us"] = step_ns / n / 1000;
+  state.counters["ratio"] = step_ns > 0 ? frame_ns / step_ns : 0;
+}
+BENCHMARK(BM_RaceFrameBesideBarePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_DrawnRaceFrame(benchmark::State& state) {
+  RaceHarness g(/*graphics=*/true);
+  start_racing(g);
+  rt::Renderer& r = rt::renderer(g.world());
+  for (auto _ : state) {
+    g.world().run_frame();
+    r.finish();
+  }
+}
+BENCHMARK(BM_DrawnRaceFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(300);
+
+}  // namespace
+
