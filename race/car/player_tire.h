@@ -3,8 +3,11 @@
 
 namespace race {
 
-// A wheel of the player's car. The road props it meets (coins, mud, springboards, parked
-// cars) answer through this type once they are in the race.
-class player_tire : public car_tire {};
+// A wheel of the player's car: besides the ground it meets the road props (car_prop).
+class player_tire : public car_tire {
+ public:
+  void on_contact(rt::Instance& other) override;
+  bool handles_contact_with(const rt::Instance& other) const override;
+};
 
 }  // namespace race

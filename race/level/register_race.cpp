@@ -10,6 +10,7 @@
 #include "race/level/race_particles.h"
 #include "race/level/sp_finish.h"
 #include "race/level/terrain_controller.h"
+#include "race/props/register_props.h"
 #include "race/terrain/MapObjectTypes.h"
 #include "runtime/core/World.h"
 
@@ -74,6 +75,7 @@ void register_race(rt::World& world) {
   link_pause_dialog(world);
   bind_race_cars(world);
   world.state<MapObjectTypes>().by_name["obj_sp_finish"] = map_object_factory<sp_finish>();
+  register_props(world);
 }
 
 }  // namespace race
