@@ -16,7 +16,8 @@ void blobs_on_screen::on_create() {
   y = static_cast<double>(w.random().irange(0, static_cast<long long>(v.gui_h)));
 }
 
-void blobs_on_screen::on_gui_draw() { frame::draw_self_image(*this); }
+// The default drawing is the one that poses a skeleton; in the GUI pass it lands on the screen.
+void blobs_on_screen::on_gui_draw() { world().draw_default(*this); }
 
 void blobs_on_screen::on_animation_end() { destroy(); }
 
