@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 #include "race/RaceHarness.h"
 #include "race/car/player_tire.h"
 #include "race/car/race_car.h"
+#include "race/hud/pedal.h"
 #include "race/level/bind_race_cars.h"
+#include "race/level/sp_finish.h"
 #include "race/props/PropTally.h"
 #include "race/props/phy_particle.h"
 #include "frame/draw/draw.h"
@@ -182,6 +185,33 @@ TEST_F(Props, DebrisPassesThroughTheCarAndTheRoadAndIsGoneAfterTwoSecondsAndAHun
   EXPECT_EQ(w().all<phy_particle>().size(), 20u) << "still fading";
   g.h().step(3);
   EXPECT_TRUE(w().all<phy_particle>().empty());
+}
+
+// A whole race with the pedal held: the player meets the track's props on the way to the line.
+TEST(PropsRace, WithThePedalHeldThePlayerTakesTheTracksPropsOnTheWayToTheFinish) {
+  RaceHarness g;
+  frame::ImageInfo pedal_picture = support::FakePlatform::box(170, 260);
+  pedal_picture.xorig = 0;
+  pedal_picture.yorig = 260;
+  g.platform().sizes["spr_pedal"] = pedal_picture;
+  bind_race_cars(g.world());
+  g.enter_race(0, 2);
+  g.h().step(2);
+  rt::World& w = g.world();
+  const std::size_t coins = w.all<sp_coin>().size(), bottles = w.all<sp_water_bottle>().size(),
+                    muds = w.all<sp_mud>().size(), cans = w.all<sp_nitro_can>().size();
+  const auto box = w.first<pedal>()->mask_box();
+  ASSERT_TRUE(box);
+  g.h().press(0, (box->left + box->right) / 2, (box->top + box->bottom) / 2);
+  const rt::Ref<sp_finish> line(w.first<sp_finish>());
+  ASSERT_TRUE(g.h().step_until([&] { return !line || line->active == 0; }, 3 * 60 * w.fps()));
+  const PropTally& t = w.state<PropTally>();
+  std::printf("summer_2: coins %d of %zu, bottles %d of %zu, nitro %d of %zu, mud steps %d (%zu patches), splats %d\n",
+              t.coins, coins, t.bottles, bottles, t.nitros, cans, t.mud_steps, muds, t.splats);
+  EXPECT_GT(coins, 0u);
+  EXPECT_GT(t.coins, 0);
+  EXPECT_EQ(w.all<sp_coin>().size(), coins - static_cast<std::size_t>(t.coins));
+  EXPECT_EQ(w.all<sp_water_bottle>().size(), bottles - static_cast<std::size_t>(t.bottles));
 }
 
 }  // namespace
