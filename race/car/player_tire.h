@@ -3,8 +3,9 @@
 
 namespace race {
 
-// A wheel of the player's car. The road props it meets (coins, mud, springboards, parked
-// cars) answer through this type once they are in the race (player_tire_prop).
+// A wheel of the player's car. Besides the ground it meets the road props (car_prop: coins,
+// cans, mud, bottles, boxes) and the props a wheel stands on (player_tire_prop: springboards,
+// parked cars).
 class player_tire : public car_tire {
  public:
   void on_contact(rt::Instance& other) override;

@@ -10,6 +10,7 @@
 #include "race/level/race_particles.h"
 #include "race/level/sp_finish.h"
 #include "race/level/terrain_controller.h"
+#include "race/props/register_props.h"
 #include "race/springboards/sp_springboard.h"
 #include "race/springboards/sp_springboard_backward.h"
 #include "race/terrain/MapObjectTypes.h"
@@ -81,6 +82,7 @@ void register_race(rt::World& world) {
   types["obj_sp_car"] = map_object_factory<sp_car>();
   types["obj_sp_springboard"] = map_object_factory<sp_springboard>();
   types["obj_sp_springboard_backward"] = map_object_factory<sp_springboard_backward>();
+  register_props(world);
 }
 
 }  // namespace race

@@ -1,0 +1,27 @@
+#pragma once
+#include "race/car/car_prop.h"
+#include "race/terrain/map_object.h"
+#include "runtime/physics/FixtureDef.h"
+
+namespace race {
+
+// A prop the map places on the road that the player's car reacts to. A prop that the car takes
+// or breaks goes at once, and a body and wheels touching it in the same step take it once.
+class road_prop : public map_object, public car_prop {
+ public:
+  void touched_by_player_body(race_car&) override {}
+  void touched_by_player_wheel(player_tire&) override {}
+
+ protected:
+  // True the first time only; the prop is removed.
+  bool take();
+  // A still sensor the size of the prop's picture: the car passes through and is told.
+  void bind_picture_sensor(bool round);
+  // The record's "angle" as the body's rotation, when the record has one.
+  void turn_as_recorded();
+
+ private:
+  bool taken_ = false;
+};
+
+}  // namespace race
