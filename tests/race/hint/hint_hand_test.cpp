@@ -6,6 +6,7 @@
 
 #include "frame/touch/mtObj.h"
 #include "race/RaceHarness.h"
+#include "race/hint/helper_path_builder.h"
 #include "race/hint/hnd.h"
 #include "race/hud/pedal.h"
 #include "runtime/motion/PathFollower.h"
@@ -160,6 +161,31 @@ TEST_F(HintHand, DragModeWithoutAnEndPointOnlyLetsGoAndACancelOffTheEndRemovesIt
   EXPECT_FALSE(g.world().exists<hnd>());
   EXPECT_FALSE(rt::path_follower(box));
   EXPECT_EQ(box.downs, 0);
+}
+
+TEST_F(HintHand, ThePathRecorderKeepsPointsTenPixelsApartAndLogsThePathTwiceOnLettingGo) {
+  auto& rec = g.world().create<helper_path_builder>(0, 0, -100);
+  const rt::InstanceId id = rec.id();
+  g.h().press(0, 100, 100);
+  g.h().step();
+  ASSERT_TRUE(rec.recording());
+  for (int px = 104; px <= 160; px += 4) {
+    g.h().move(0, px, 100);
+    g.h().step();
+  }
+  const auto& pts = rec.points();
+  ASSERT_GE(pts.size(), 4u);
+  ASSERT_LT(pts.size(), 16u) << "not a point a frame";
+  for (std::size_t i = 1; i < pts.size(); ++i)
+    EXPECT_GT(std::hypot(pts[i].x - pts[i - 1].x, pts[i].y - pts[i - 1].y), 10);
+  // Relative to the first point, the path starts at the origin.
+  EXPECT_NE(rec.path_code(pts.front().x, pts.front().y).find("path.add_point(0, 0, 50);\n"), std::string::npos);
+  g.h().release(0, 160, 100);
+  g.h().step();
+  EXPECT_FALSE(g.world().find(id));
+  const auto& log = g.world().log();
+  EXPECT_EQ(log.lines_starting_with("Local:").size(), 1u);
+  EXPECT_EQ(log.lines_starting_with("Global:").size(), 1u);
 }
 
 }  // namespace
