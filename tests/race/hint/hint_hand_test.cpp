@@ -126,12 +126,13 @@ TEST_F(HintHand, DragModeCarriesTheObjectAlongAndTapsItAtTheEnd) {
   h.end_point = {400, 300};
   h.drug_obj = box.id();
   h.start_path_ev = 4;
+  const double hand_depth = h.depth;  // the hand is gone at the end
   int frames = 0;
   bool behind = false;
   while (g.world().exists<hnd>() && frames < 400) {
     g.h().step();
     ++frames;
-    if (box.depth == h.depth + 1) behind = true;
+    if (box.depth == hand_depth + 1) behind = true;
   }
   EXPECT_LT(frames, 400);
   EXPECT_EQ(box.starts, 1);
