@@ -4,7 +4,7 @@
 namespace race {
 
 // A race car built from the spawn values: it takes its record and role before the base
-// creation runs. The driver figure will be owned here.
+// creation runs. It owns the driver figure seated on its body.
 class car_universal : public race_car {
  public:
   void on_create() override;
@@ -12,10 +12,12 @@ class car_universal : public race_car {
   void on_end_step() override;
 
  protected:
-  // Where the driver figure is made, removed and placed once figures are in the race.
-  virtual void make_driver() {}
-  virtual void destroy_driver() {}
-  virtual void place_driver() {}
+  virtual void make_driver();
+  virtual void destroy_driver();
+  virtual void place_driver();
+  void animate_driver() override;
+
+  rt::InstanceId driver = rt::kNoInstance;  // the figure; none before it is made
 };
 
 }  // namespace race

@@ -5,6 +5,7 @@
 #include "frame/screens/room_goto.h"
 #include "frame/screens/rooms.h"
 #include "frame/view/view_fit.h"
+#include "race/hint/hnd.h"
 #include "race/hud/race_pause.h"
 #include "race/level/bind_race_cars.h"
 #include "race/level/race_particles.h"
@@ -65,6 +66,10 @@ void link_pause_dialog(rt::World& world) {
   links.actions["resume_game"] = resume_game;
   links.actions["restart_game"] = restart_game;
   links.actions["return_to_menu"] = return_to_menu;
+  // The pedal makes its hint hands by this name.
+  links.factories["hnd"] = [](rt::World& w, double px, double py, double d) -> rt::Instance& {
+    return w.create<hnd>(px, py, d);
+  };
   links.confetti_burst = [](rt::World& w) {
     if (const auto* car = w.find(w.state<frame::FrameState>().player_car_id)) throw_confetti(w, car->x, car->y);
   };
