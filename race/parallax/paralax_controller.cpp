@@ -127,8 +127,16 @@ void paralax_controller::on_destroy() {
   std::sort(pictures.begin(), pictures.end());
   pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
   auto& platform = frame::backend(w);
-  for (int sprite : pictures)
-    if (sprite >= 0 && sprite != frame::placeholder_sprite && platform.image_exists(sprite)) platform.free_image(sprite);
+  std::erase_if(pictures, [&](int sprite) {
+    return sprite < 0 || sprite == frame::placeholder_sprite || !platform.image_exists(sprite);
+  });
+  for (int sprite : pictures) platform.free_image(sprite);
+  // A freed number may go to a later image: neither the cache nor its freeing queue may keep
+  // pointing at it, or they would answer with, or free, someone else's picture.
+  auto& fs = w.state<frame::FrameState>();
+  auto freed = [&](int sprite) { return std::binary_search(pictures.begin(), pictures.end(), sprite); };
+  std::erase_if(fs.sprite_cache, [&](const auto& entry) { return freed(entry.second); });
+  std::erase_if(fs.load_res, freed);
   layers.clear();
 }
 

@@ -62,7 +62,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, ParallaxScreens,
                          ::testing::Values(Shot{0, 0, 1024, 575}, Shot{1, 2, 1024, 575}, Shot{2, 1, 1024, 575},
                                            Shot{0, 0, 1440, 575}, Shot{1, 2, 1440, 575}, Shot{2, 1, 1440, 575},
                                            Shot{0, 0, 1024, 800}, Shot{1, 2, 1024, 800}, Shot{2, 1, 1024, 800},
-                                           Shot{1, 5, 1440, 575}, Shot{0, 3, 1024, 800}));
+                                           Shot{1, 5, 1440, 575}, Shot{0, 3, 1024, 800}),
+                         [](const auto& info) {
+                           const Shot& s = info.param;
+                           return "season" + std::to_string(s.season) + "_map" + std::to_string(s.map) + "_" +
+                                  std::to_string(s.w) + "x" + std::to_string(s.h);
+                         });
 
 }  // namespace
 }  // namespace race::test

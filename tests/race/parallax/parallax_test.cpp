@@ -201,6 +201,10 @@ TEST_F(Parallax, OnTheDesktopAReplayLoadsItsPicturesAnew) {
   ASSERT_TRUE(again);
   for (int sprite : before) EXPECT_FALSE(g.platform().image_exists(sprite));
   for (int sprite : again->layers[1].sprites) EXPECT_TRUE(g.platform().image_exists(sprite));
+  // The freed numbers are out of the cache's freeing queue, so a later image given one of
+  // them is not freed for it at the next screen change.
+  for (int sprite : before)
+    EXPECT_EQ(std::count(g.frame_state().load_res.begin(), g.frame_state().load_res.end(), sprite), 0);
 }
 
 class ParallaxOnAPhone : public Parallax {
