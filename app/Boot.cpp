@@ -28,14 +28,15 @@ void set_up_run(rt::World& world, const BootOptions& o) {
   launch.headless = o.screen != BootOptions::Screen::window;
   launch.executable = o.executable;
   launch.args = o.args;
+  launch.developer = o.developer;
   if (!o.save_dir.empty() || !o.data_dir.empty()) {
     const auto& now = world.state<rt::StoragePaths>();
     world.state<rt::StoragePaths>() = rt::StoragePaths(o.save_dir.empty() ? now.save_dir() : o.save_dir,
                                                        o.data_dir.empty() ? now.data_root() : o.data_dir);
   }
+  world.state<rt::StoragePaths>().set_writable(o.saves_writable);
 }
 
-// A desktop without a display falls back to offscreen rendering with one log line.
 bool install_screen(rt::World& world, const BootOptions& o) {
   if (o.screen == BootOptions::Screen::none) return true;
   rt::WindowOptions window;
@@ -43,10 +44,6 @@ bool install_screen(rt::World& world, const BootOptions& o) {
   window.height = o.window_height;
   window.headless = o.screen == BootOptions::Screen::offscreen;
   window.icon = world.state<rt::StoragePaths>().data_root() / "icon.png";
-  if (rt::install_display(world, window)) return true;
-  if (window.headless) return false;
-  world.log().line("window: no display; running offscreen");
-  window.headless = true;
   return rt::install_display(world, window);
 }
 

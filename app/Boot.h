@@ -19,8 +19,8 @@ namespace app {
 // does not need, it never installs a subset by hand.
 struct BootOptions {
   // The screen: none (headless logic: drawing does nothing), an offscreen window on SDL's
-  // offscreen driver (screen tests, --headless), or a real window that falls back to
-  // offscreen with one log line where there is no display.
+  // offscreen driver (screen tests, --headless), or a real window, which fails the boot where
+  // there is no display (a game nobody can see must not run on).
   enum class Screen { none, offscreen, window };
   Screen screen = Screen::window;
   int window_width = 1024, window_height = 575;
@@ -36,8 +36,11 @@ struct BootOptions {
 
   // Where saves and data live; empty: the world's paths stay as they are.
   std::filesystem::path save_dir, data_dir;
+  // False when another game holds the save folder: this one reads it and never writes.
+  bool saves_writable = true;
   std::optional<std::uint64_t> seed;  // none: from the clock
   int os = rt::kOsDesktop;            // the system the game behaves as (rt::kOs...)
+  bool developer = false;             // --developer: developer keys and the layout editor
   std::string executable = "hillhop";
   std::vector<std::string> args;
 };

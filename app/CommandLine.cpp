@@ -32,6 +32,8 @@ std::string usage() {
          "  --seed N              seed the random generator with N\n"
          "  --os desktop|android|ios\n"
          "                        behave as on that system (default desktop)\n"
+         "  --developer           for the game's makers: the developer keys, the coin prompt (M)\n"
+         "                        and the dialog layout editor (Tab in a dialog)\n"
          "  --help                show this text\n";
 }
 
@@ -39,8 +41,10 @@ std::variant<Options, ParseError> parse_command_line(const std::vector<std::stri
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    // An option's value is never the next option: "--save-dir --headless" is a missing value,
+    // not a folder named "--headless".
     auto value = [&](std::string& out) -> bool {
-      if (i + 1 >= args.size()) return false;
+      if (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0 || args[i + 1] == "-game") return false;
       out = args[++i];
       return true;
     };
@@ -49,6 +53,8 @@ std::variant<Options, ParseError> parse_command_line(const std::vector<std::stri
       o.help = true;
     } else if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--developer") {
+      o.developer = true;
     } else if (a == "--frames") {
       long n = 0;
       if (!value(v) || !parse_number(v, n) || n < 0) return ParseError{"--frames needs a whole number of 0 or more"};

@@ -17,6 +17,7 @@ struct Options {
   std::string script;          // a file of touches, keys, waits and screenshots
   std::string screenshot;      // PNG written after the last frame
   bool help = false;
+  bool developer = false;      // the developer keys, the coin prompt and the layout editor
   std::vector<std::string> passthrough;  // items the game reads itself ("-game <file>")
 };
 

@@ -11,6 +11,7 @@
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/SaveFolderLock.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace {
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
 
   std::optional<app::ScriptPlayer> script;
   if (!options.script.empty()) {
-    auto text = rt::read_text_file(options.script);
+    auto text = rt::read_file_bounded(options.script, rt::kMaxRecordBytes, rt::Links::follow);
     if (!text) {
       std::fprintf(stderr, "hillhop: cannot read the script %s\n", options.script.c_str());
       return 2;
@@ -90,9 +91,22 @@ int main(int argc, char** argv) {
   boot.save_dir = options.save_dir.empty() ? rt::StoragePaths::default_save_dir()
                                            : std::filesystem::path(options.save_dir);
   boot.data_dir = find_data_root(options.data_dir, argv[0]);
+  boot.developer = options.developer;
+  if (std::error_code ec; !std::filesystem::is_regular_file(boot.data_dir / "assets.json", ec)) {
+    std::fprintf(stderr, "hillhop: no game data in %s (it holds no assets.json); name the data folder with --data-dir\n",
+                 boot.data_dir.c_str());
+    return 1;
+  }
+  // Held until the game ends; without it this game reads the saves and writes nothing.
+  std::string lock_problem;
+  auto save_lock = rt::SaveFolderLock::acquire(boot.save_dir, &lock_problem);
+  boot.saves_writable = save_lock.has_value();
+  if (!save_lock) std::fprintf(stderr, "hillhop: save folder %s: %s\n", boot.save_dir.c_str(), lock_problem.c_str());
   rt::World world;
   if (!app::boot(world, boot)) {
-    std::fprintf(stderr, "hillhop: no OpenGL 3.3 window can be opened\n");
+    std::fprintf(stderr, options.headless ? "hillhop: no OpenGL 3.3 context can be made for --headless\n"
+                                          : "hillhop: no display to open the game's window on (or no OpenGL 3.3); "
+                                            "start with --headless to run without a window\n");
     return 1;
   }
   run(world, options, script);

@@ -1,9 +1,9 @@
 #include "platform/analytics_sdk.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/World.h"
+#include "runtime/storage/LineLog.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace sdk {
@@ -14,8 +14,9 @@ void append(rt::World& world, const nlohmann::json& line) {
   const auto& paths = world.state<rt::StoragePaths>();
   auto file = paths.save_file(kAnalyticsFile);
   if (!file || !paths.ensure_save_dir()) return;
-  std::ofstream out(*file, std::ios::app);
-  out << line.dump() << '\n';
+  std::string why;
+  if (!rt::LineLog(*file, kMaxAnalyticsBytes).append(line.dump(), &why))
+    world.log().line(std::string("analytics: cannot write ") + kAnalyticsFile + " (" + why + ")");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class dlg_editable : public Base, public dlg_element {
  public:
   void on_step() override { editor_drag(); }
   void on_key_press(int key) override {
+    if (!layout_editor_enabled(this->world())) return;  // a player's game has no editor
     if (key == rt::key::tab) editor_toggle(*this, *this);
     if (key == rt::key::home)
       if (auto table = position_table()) write_position_row(this->world(), *table, ind, this->x, this->y);

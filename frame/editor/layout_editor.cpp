@@ -15,6 +15,7 @@
 #include "frame/touch/mtObj.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
+#include "runtime/storage/JsonText.h"
 #include "runtime/storage/Files.h"
 
 namespace frame {
@@ -38,8 +39,7 @@ std::string decimal(double v) {
 }
 
 std::string read_until_zero(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = rt::read_file_bounded(file, rt::kMaxRecordBytes, rt::Links::follow).value_or("");
   auto zero = text.find('\0');
   return zero == std::string::npos ? text : text.substr(0, zero);
 }
@@ -48,10 +48,10 @@ std::string project_dir_from_build_file(const std::filesystem::path& file) {
   if (!rt::file_exists(file)) return "";
   std::string text = read_until_zero(file);
   if (text.empty()) return "";
-  auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return "";
-  auto it = json.find("projectDir");
-  return it != json.end() && it->is_string() ? it->get<std::string>() : "";
+  auto json = rt::parse_json(text);
+  if (!json || !json->is_object()) return "";
+  auto it = json->find("projectDir");
+  return it != json->end() && it->is_string() ? it->get<std::string>() : "";
 }
 
 }  // namespace
@@ -96,6 +96,11 @@ void write_position_row(rt::World& world, PositionTable table, int ind, double x
     }
   if (!file_write_text(file, text_write_lines(lines))) sd(world, "save: could not write " + file.string());
   sd(world, "save: " + row);
+}
+
+bool layout_editor_enabled(rt::World& world) {
+  const auto& launch = world.state<rt::Launch>();
+  return launch.developer && launch.os == rt::kOsDesktop;
 }
 
 void editor_toggle(mtObj& element, dlg_element& f) {

@@ -31,6 +31,9 @@ std::filesystem::path position_table_file(const std::string& project_directory, 
 void write_position_row(rt::World& world, PositionTable table, int ind, double x, double y);
 
 // --- the editor's handlers on dialog elements ---
+// The editor is for the people who make the game: only a desktop game started with
+// --developer has it; elsewhere Tab and Home in a dialog do nothing.
+bool layout_editor_enabled(rt::World& world);
 // Tab on the desktop: the element's edit mode toggles.
 void editor_toggle(mtObj& element, dlg_element& fields);
 // A press on an element notes the offset from the touch to the element.

@@ -5,6 +5,7 @@
 
 #include "frame/FrameState.h"
 #include "frame/draw/draw.h"
+#include "frame/screens/room_numbers.h"
 #include "frame/scroller/scroll_btn.h"
 #include "frame/scroller/scroll_object.h"
 #include "frame/view/sprite_geometry.h"
@@ -27,6 +28,7 @@ void scroll_controller::on_create() {
   mtObj::on_create();
   const auto& s = world().state<FrameState>();
   mt_global = 1;
+  track_back_key = 1;
   md = 0;
   press_x = 0;
   scroll_threshold = s.game_width * 0.25;
@@ -54,6 +56,9 @@ void scroll_controller::on_create() {
   btn_right = right.id();
   show_arrows(*this);
 }
+
+// A test room left plainly, as it was entered.
+void scroll_controller::back_key_event() { world().goto_room(room::menu); }
 
 void scroll_controller::touch_down_any() {
   if (md == 1) return;

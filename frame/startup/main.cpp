@@ -1,5 +1,6 @@
 #include "frame/startup/main.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frame/FrameLinks.h"
@@ -9,6 +10,7 @@
 #include "frame/logging.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/startup/set_prefs.h"
+#include "frame/stores/store_values.h"
 #include "frame/stores/stores.h"
 #include "frame/touch/mtObj.h"
 #include "runtime/core/Keys.h"
@@ -49,7 +51,8 @@ void main::on_create() {
 }
 
 void main::on_step() {
-  if (world().state<rt::Launch>().os != rt::kOsDesktop) return;
+  const auto& launch = world().state<rt::Launch>();
+  if (launch.os != rt::kOsDesktop || !launch.developer) return;
   developer_keys();
   auto& in = world().input();
   if (in.right_pressed() && in.key_down(rt::key::control) && in.key_down(rt::key::shift))
@@ -81,10 +84,10 @@ void main::prompt_money() {
   rt::World& w = world();
   auto& progress = w.state<FrameState>().progress_map;
   auto it = progress.find("money");
-  long long money = it != progress.end() && it->is_number() ? it->get<long long>() : 0;
+  long long money = it != progress.end() ? whole_within(*it, 0, kMaxCoins, 0) : 0;
   auto answer = backend(w).prompt_number("Set money", money);
   if (!answer) return;
-  progress["money"] = *answer;
+  progress["money"] = std::clamp<long long>(*answer, 0, kMaxCoins);
   save_progress(w);
   if (auto& changed = w.state<FrameLinks>().money_changed) changed(w);
 }

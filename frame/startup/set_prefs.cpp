@@ -1,11 +1,11 @@
 #include "frame/startup/set_prefs.h"
 
-#include <fstream>
 #include <string>
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
 #include "frame/draw/Backend.h"
+#include "frame/startup/car_record_text.h"
 #include "frame/stores/stores.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
@@ -15,23 +15,21 @@ namespace frame {
 
 namespace {
 
-// A car record is the JSON object on the first line of its file; the rest is ignored.
 nlohmann::json read_car_record(rt::World& world, int index) {
   std::string rel = "cars/" + std::to_string(index) + ".json";
   auto path = world.state<rt::StoragePaths>().data_file(rel);
-  std::ifstream in;
-  if (path) in.open(*path);
-  std::string line;
-  if (!in || !std::getline(in, line)) {
-    world.log().line("cars: cannot read " + rel + ", the car gets an empty record");
+  std::string problem = "is outside the data folder";
+  auto text = path ? rt::read_file_bounded(*path, rt::kMaxRecordBytes, rt::Links::follow, &problem) : std::nullopt;
+  if (!text) {
+    world.log().line("cars: " + rel + " " + problem + ", the car gets an empty record");
     return nlohmann::json::object();
   }
-  auto record = nlohmann::json::parse(line, nullptr, false);
-  if (record.is_discarded() || !record.is_object()) {
-    world.log().line("cars: the first line of " + rel + " is no JSON object, the car gets an empty record");
+  auto record = parse_car_record(*text, &problem);
+  if (!record) {
+    world.log().line("cars: the first line of " + rel + " " + problem + ", the car gets an empty record");
     return nlohmann::json::object();
   }
-  return record;
+  return *record;
 }
 
 nlohmann::json list_season_maps(rt::World& world, const std::string& season) {

@@ -1,10 +1,15 @@
 #include "frame/stores/stores.h"
 
+#include <climits>
 #include <system_error>
 
+#include "frame/draw/Backend.h"
 #include "frame/FrameState.h"
+#include "frame/stores/store_values.h"
+#include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/JsonText.h"
 #include "runtime/storage/ProtectedStore.h"
 #include "runtime/storage/StoragePaths.h"
 
@@ -14,12 +19,39 @@ namespace {
 
 int number_or(const nlohmann::json& map, const char* key, int fallback) {
   auto it = map.find(key);
-  return it != map.end() && it->is_number() ? it->get<int>() : fallback;
+  return it != map.end() ? static_cast<int>(whole_within(*it, INT_MIN, INT_MAX, fallback)) : fallback;
 }
 
 std::string text_or(const nlohmann::json& map, const char* key, const std::string& fallback) {
   auto it = map.find(key);
   return it != map.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+std::string joined(const std::vector<std::string>& keys) {
+  std::string out;
+  for (const auto& k : keys) out += (out.empty() ? "" : ", ") + k;
+  return out;
+}
+
+void log_load(rt::World& world, const std::string& file, const rt::protected_store::Loaded& loaded) {
+  using From = rt::protected_store::Loaded::From;
+  if (loaded.from == From::current || (loaded.current_problem.empty() && loaded.from == From::none)) return;
+  std::string line = "store: " + file + " ";
+  line += loaded.current_problem.empty() ? "is missing" : loaded.current_problem;
+  if (loaded.set_aside) line += " (set aside as " + loaded.set_aside->filename().string() + ")";
+  if (loaded.from == From::previous)
+    line += "; loaded its previous good copy " + file + ".prev";
+  else
+    line += "; no good previous copy" + (loaded.previous_problem.empty() ? "" : " (it " + loaded.previous_problem + ")") +
+            ", starting it afresh";
+  world.log().line(line);
+}
+
+std::vector<StoreValueRule> rules_of(rt::World& world, const std::string& file) {
+  if (file == kSettingsFile) return settings_rules();
+  if (file == kUpdateFile) return update_store_rules();
+  if (file == kProgressFile) return progress_rules(world.state<FrameState>().cars_count);
+  return {};
 }
 
 }  // namespace
@@ -42,25 +74,31 @@ nlohmann::json default_progress(int cars_count) {
 }
 
 std::optional<nlohmann::json> load_store(rt::World& world, const std::string& file) {
-  auto path = world.state<rt::StoragePaths>().save_file(file);
+  const auto& paths = world.state<rt::StoragePaths>();
+  auto path = paths.save_file(file);
   if (!path) return std::nullopt;
-  if (auto map = rt::protected_store::load(*path)) return map;
-  if (rt::file_exists(*path)) {
-    std::error_code ec;
-    auto aside = *path;
-    aside += ".damaged";
-    std::filesystem::copy_file(*path, aside, std::filesystem::copy_options::overwrite_existing, ec);
-    world.log().line("store: " + file + " is damaged, starting it afresh (old file kept as " + file +
-                     ".damaged)");
-  }
-  return std::nullopt;
+  // Only the game that holds the folder tidies it: a second one leaves everything as it is.
+  const bool repair = paths.writable();
+  if (repair)
+    if (int n = rt::protected_store::remove_leftovers(*path))
+      world.log().line("store: removed " + std::to_string(n) + " temporary file(s) of " + file +
+                       " left by a save that was cut off");
+  auto loaded = rt::protected_store::load_with_previous(*path, repair);
+  log_load(world, file, loaded);
+  if (!loaded.map) return std::nullopt;
+  if (auto changed = repair_store_values(*loaded.map, rules_of(world, file)); !changed.empty())
+    world.log().line("store: " + file + " held a wrong or out-of-range value in " + joined(changed) +
+                     "; read as the nearest valid value or the default, saved so at the next save");
+  return loaded.map;
 }
 
 bool save_store(rt::World& world, const std::string& file, const nlohmann::json& map) {
   const auto& paths = world.state<rt::StoragePaths>();
+  if (!paths.writable()) return false;  // said once at start: another game holds the folder
   auto path = paths.save_file(file);
-  if (path && paths.ensure_save_dir() && rt::protected_store::save(*path, map)) return true;
-  world.log().line("store: could not save " + file);
+  std::string why = "the save folder cannot be made";
+  if (path && paths.ensure_save_dir() && rt::protected_store::save(*path, map, &why)) return true;
+  world.log().line("store: could not save " + file + " (" + why + ")");
   return false;
 }
 
@@ -69,6 +107,13 @@ void save_update_store(rt::World& world) { save_store(world, kUpdateFile, world.
 
 void get_setting(rt::World& world) {
   auto& s = world.state<FrameState>();
+  if (const auto& paths = world.state<rt::StoragePaths>(); !paths.writable()) {
+    world.log().line("store: another game is using the save folder " + paths.save_dir().string() +
+                     "; this one reads it and saves nothing");
+    if (world.state<rt::Launch>().os == rt::kOsDesktop)
+      backend(world).message_box("Hillhop is already running with these saves, so this window will not save any progress. "
+              "Close it and carry on in the other one.");
+  }
   s.setting = load_store(world, kSettingsFile).value_or(default_settings());
   if (auto upd = load_store(world, kUpdateFile)) {
     s.updMap = std::move(*upd);
@@ -128,9 +173,7 @@ std::optional<nlohmann::json> load_struct(rt::World& world, const std::string& f
   if (!map || map->empty()) return std::nullopt;
   auto me = map->find("me");
   if (me == map->end() || !me->is_string()) return std::nullopt;
-  auto value = nlohmann::json::parse(me->get<std::string>(), nullptr, false);
-  if (value.is_discarded()) return std::nullopt;
-  return value;
+  return rt::parse_json(me->get<std::string>());
 }
 
 }  // namespace frame

@@ -36,8 +36,9 @@ nlohmann::json save_struct(rt::World& world, const nlohmann::json& structure, co
 // The structure, or none when the file does not load, is empty or holds no readable structure.
 std::optional<nlohmann::json> load_struct(rt::World& world, const std::string& file);
 
-// A store by its file name; none when it is missing or damaged (a damaged file is kept aside
-// as "<name>.damaged" before the game writes a new one over it).
+// A store by its file name: the current file, else its previous good copy, with wrong values
+// put right; none when neither loads. A damaged file is set aside as "<name>.damaged-<n>"
+// before the game writes a new one, and temporary files of cut-off saves are removed.
 std::optional<nlohmann::json> load_store(rt::World& world, const std::string& file);
 bool save_store(rt::World& world, const std::string& file, const nlohmann::json& map);
 

@@ -3,6 +3,7 @@
 #include "race/map/MapCheck.h"
 #include "race/map/MapValues.h"
 #include "runtime/storage/Buffer.h"
+#include "runtime/storage/JsonText.h"
 
 namespace race {
 
@@ -38,8 +39,8 @@ MapReadResult parse_buffer(const rt::Buffer& buffer, std::string_view file_name)
   if (!text)
     return fail(file_name, "JSON length " + std::to_string(json_length) + " runs past the end of the file (" +
                                std::to_string(buffer.size()) + " bytes)");
-  if (json_nesting(*text) > kMaxJsonNesting)
-    return fail(file_name, "JSON nests deeper than " + std::to_string(kMaxJsonNesting) + " levels");
+  if (rt::json_nesting(*text) > rt::kMaxJsonNesting)
+    return fail(file_name, "JSON nests deeper than " + std::to_string(rt::kMaxJsonNesting) + " levels");
   json root;
   try {
     root = json::parse(*text);

@@ -7,6 +7,7 @@
 
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/JsonText.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace rt {
@@ -197,22 +198,29 @@ struct ManifestState {
 };
 }  // namespace
 
+std::optional<AssetManifest> parse_asset_list(std::string_view text, std::string* problem) {
+  auto doc = parse_json(text, problem);
+  if (!doc) return std::nullopt;
+  return parse_asset_manifest(*doc);
+}
+
 const AssetManifest& asset_manifest(World& world) {
   auto& st = world.state<ManifestState>();
   if (st.read) return st.manifest;
   st.read = true;
   auto file = world.state<StoragePaths>().data_file("assets.json");
-  auto text = file ? read_text_file(*file) : std::nullopt;
+  std::string problem = "is outside the data folder";
+  auto text = file ? read_file_bounded(*file, kMaxListBytes, Links::follow, &problem) : std::nullopt;
   if (!text) {
-    world.log().line("assets: no assets.json in the data folder; every picture is the placeholder");
+    world.log().line("assets: assets.json " + problem + "; every picture is the placeholder");
     return st.manifest;
   }
-  json doc = json::parse(*text, nullptr, false);
-  if (doc.is_discarded()) {
-    world.log().line("assets: assets.json is not JSON; every picture is the placeholder");
+  auto manifest = parse_asset_list(*text, &problem);
+  if (!manifest) {
+    world.log().line("assets: assets.json " + problem + "; every picture is the placeholder");
     return st.manifest;
   }
-  st.manifest = parse_asset_manifest(doc);
+  st.manifest = std::move(*manifest);
   for (const auto& p : st.manifest.problems) world.log().line("assets: " + p);
   return st.manifest;
 }

@@ -4,6 +4,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace rt {
@@ -61,6 +62,8 @@ struct AssetManifest {
 
 // Reads what it can: a bad entry is dropped (and named in problems), never the whole list.
 AssetManifest parse_asset_manifest(const nlohmann::json& doc);
+// The text of assets.json; none, with the reason in *problem, when it is no JSON or nests too deep.
+std::optional<AssetManifest> parse_asset_list(std::string_view text, std::string* problem = nullptr);
 
 // The manifest of a world's data root, read on first use; empty (with one log line) when
 // the file is missing or is not JSON.

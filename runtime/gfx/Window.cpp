@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <string>
+
 #include "runtime/gfx/Gl.h"
 #include "runtime/gfx/Image.h"
 
@@ -18,6 +20,13 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
     return;
   }
   video_started_ = true;
+  // Without a display SDL falls back to a driver that shows nothing; a window nobody sees is
+  // no window (the game would run unseen for ever), so only a headless run may have that.
+  if (const char* driver = SDL_GetCurrentVideoDriver();
+      !headless_ && driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy")) {
+    error_ = std::string("no display: SDL found only its ") + driver + " video driver";
+    return;
+  }
   // One extra reference keeps the GL driver loaded for the rest of the process (SDL would
   // unload it with the last window): it allocates on loading and frees little of it.
   static const bool driver_pinned = SDL_GL_LoadLibrary(nullptr) == 0;

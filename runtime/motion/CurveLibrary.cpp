@@ -5,6 +5,7 @@
 #include "runtime/assets/AssetManifest.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/Files.h"
+#include "runtime/storage/JsonText.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace rt {
@@ -13,11 +14,9 @@ namespace {
 
 std::optional<nlohmann::json> read_json(World& world, std::string_view relative) {
   auto file = world.state<StoragePaths>().data_file(relative);
-  auto text = file ? read_text_file(*file) : std::nullopt;
+  auto text = file ? read_file_bounded(*file, kMaxListBytes, Links::follow) : std::nullopt;
   if (!text) return std::nullopt;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
-  if (json.is_discarded()) return std::nullopt;
-  return json;
+  return parse_json(*text);
 }
 
 void read_manifest(World& world, CurveLibrary& library) {

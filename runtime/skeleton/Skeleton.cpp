@@ -167,7 +167,7 @@ int add_skeleton_sprite(World& world, const std::string& data_path, int id, cons
   Renderer* r = Renderer::of(world);
   if (!r) return -1;
   auto file = world.state<StoragePaths>().data_file(data_path);
-  auto text = file ? read_text_file(*file) : std::nullopt;
+  auto text = file ? read_file_bounded(*file, kMaxListBytes, Links::follow) : std::nullopt;
   if (!text) {
     world.log().line("skeleton: cannot read " + data_path);
     return -1;

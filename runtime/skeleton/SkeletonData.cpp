@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "runtime/storage/JsonText.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace rt {
@@ -161,6 +162,11 @@ std::vector<std::string> SkeletonData::images() const {
 }
 
 std::optional<SkeletonData> parse_skeleton(const std::string& source, std::string& error) {
+  // Kept in file order, so not through parse_json; the same depth limit holds.
+  if (json_nesting(source) > kMaxJsonNesting) {
+    error = "JSON nests deeper than " + std::to_string(kMaxJsonNesting) + " levels";
+    return std::nullopt;
+  }
   json doc = json::parse(source, nullptr, false);
   if (doc.is_discarded()) {
     error = "not JSON";

@@ -5,42 +5,125 @@
 #include <iterator>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace rt {
 
-std::optional<std::string> read_text_file(const std::filesystem::path& file) {
-  if (!file_exists(file)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string text;
-  try {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  } catch (const std::exception&) {
-    return std::nullopt;
+namespace {
+
+// Closes the descriptor it holds when it goes.
+struct FileDescriptor {
+  int fd = -1;
+  explicit FileDescriptor(int f) : fd(f) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
   }
-  if (in.bad()) return std::nullopt;
+};
+
+std::optional<std::string> refuse(std::string* problem, std::string why) {
+  if (problem) *problem = std::move(why);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> read_file_bounded(const std::filesystem::path& file, std::size_t max_bytes,
+                                             Links links, std::string* problem, bool* missing) {
+  if (missing) *missing = false;
+  // Non-blocking, so a pipe planted under the name cannot hang the start.
+  int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (links == Links::refuse ? O_NOFOLLOW : 0);
+  FileDescriptor f(::open(file.c_str(), flags));
+  if (f.fd < 0) {
+    int err = errno;
+    if (err == ENOENT && missing) *missing = true;
+    if (err == ENOENT) return refuse(problem, "is missing");
+    if (err == ELOOP && links == Links::refuse) return refuse(problem, "is a link");
+    return refuse(problem, std::string("cannot be opened: ") + std::strerror(err));
+  }
+  struct stat st {};
+  if (::fstat(f.fd, &st) != 0) return refuse(problem, std::string("cannot be read: ") + std::strerror(errno));
+  if (S_ISDIR(st.st_mode)) return refuse(problem, "is a folder");
+  if (!S_ISREG(st.st_mode)) return refuse(problem, "is not a plain file");
+  if (static_cast<std::uint64_t>(st.st_size) > max_bytes)
+    return refuse(problem, "is " + std::to_string(st.st_size) + " bytes, above the limit of " +
+                               std::to_string(max_bytes));
+  std::string text(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    ssize_t n = ::read(f.fd, text.data() + got, text.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return refuse(problem, std::string("cannot be read: ") + std::strerror(errno));
+    if (n == 0) break;  // cut while we read: take what is there
+    got += static_cast<std::size_t>(n);
+  }
+  text.resize(got);
   return text;
 }
 
-bool write_text_file(const std::filesystem::path& file, std::string_view text) {
+std::optional<std::string> read_text_file(const std::filesystem::path& file) {
+  return read_file_bounded(file, kMaxMapBytes, Links::follow);
+}
+
+namespace {
+
+std::string system_error(const char* step) { return std::string(step) + ": " + std::strerror(errno); }
+
+bool write_all(int fd, std::string_view data) {
+  while (!data.empty()) {
+    ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+void sync_dir(const std::filesystem::path& dir) {
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Exclusive creation that never follows a link: whatever is planted under the temporary name
+// is not written through. A stale file of an earlier game with our process id is removed once.
+int create_temporary(const std::filesystem::path& tmp) {
+  const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+  int fd = ::open(tmp.c_str(), flags, 0644);
+  if (fd < 0 && errno == EEXIST && ::unlink(tmp.c_str()) == 0) fd = ::open(tmp.c_str(), flags, 0644);
+  return fd;
+}
+
+}  // namespace
+
+bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  std::filesystem::path tmp = file;
+  auto tmp = file;
   tmp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(tmp, ec);
-      return false;
-    }
+  FileDescriptor f(create_temporary(tmp));
+  std::string why;
+  if (f.fd < 0) why = system_error("cannot create the temporary file");
+  else if (!write_all(f.fd, text)) why = system_error("cannot write");
+  else if (::fsync(f.fd) != 0) why = system_error("cannot sync");
+  else if (::close(std::exchange(f.fd, -1)) != 0) why = system_error("cannot close");
+  else if (::rename(tmp.c_str(), file.c_str()) != 0) why = system_error("cannot rename");
+  if (why.empty()) {
+    sync_dir(file.parent_path());
+    return true;
   }
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) std::filesystem::remove(tmp, ec);
-  return !ec;
+  if (why.rfind("cannot create", 0) != 0) ::unlink(tmp.c_str());  // ours: made above
+  if (error) *error = why;
+  return false;
 }
 
 bool file_exists(const std::filesystem::path& file) {

@@ -9,9 +9,29 @@ namespace rt {
 
 // Whole text files, line splitting, existence and listing.
 
+// A regular file of at most kMaxMapBytes (the largest kind the game reads).
 std::optional<std::string> read_text_file(const std::filesystem::path& file);
-// Replaces the whole file through a temporary file and a rename.
-bool write_text_file(const std::filesystem::path& file, std::string_view text);
+
+// Size limits fit for each kind of file the game reads, so a huge or endless file is refused
+// before it is held in memory.
+inline constexpr std::size_t kMaxStoreBytes = 1u << 20;
+inline constexpr std::size_t kMaxRecordBytes = 256u << 10;   // a car record, a script, a table
+inline constexpr std::size_t kMaxListBytes = 16u << 20;      // the asset list, a curve or skeleton file
+inline constexpr std::size_t kMaxMapBytes = 64u << 20;       // a track file with its vertices
+
+enum class Links { follow, refuse };
+
+// The whole of a regular file of at most max_bytes, or none with the reason in *problem
+// ("is missing", "is a folder", "is a link", "is 5000000 bytes, above the limit of ...", or the
+// system's error text). With Links::refuse a symbolic link is never followed. *missing tells a
+// file that is simply not there from a damaged one.
+std::optional<std::string> read_file_bounded(const std::filesystem::path& file, std::size_t max_bytes,
+                                             Links links, std::string* problem = nullptr,
+                                             bool* missing = nullptr);
+// Replaces the whole file through a synced temporary file (created exclusively, never through a
+// link) and a rename, which replaces a link in file's place rather than its target. On failure
+// *error names the step and the system's reason.
+bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
 bool file_exists(const std::filesystem::path& file);
 
 // A text split into lines without their line ends, remembering how it was written, so that

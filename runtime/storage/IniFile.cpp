@@ -21,7 +21,7 @@ std::string_view unquote(std::string_view s) {
 }  // namespace
 
 IniFile IniFile::load(const std::filesystem::path& file) {
-  auto text = read_text_file(file);
+  auto text = read_file_bounded(file, kMaxStoreBytes, Links::refuse);  // kept in the save folder
   return text ? parse(*text) : IniFile{};
 }
 

@@ -38,6 +38,7 @@ std::optional<std::filesystem::path> StoragePaths::data_file(std::string_view re
 }
 
 bool StoragePaths::ensure_save_dir() const {
+  if (!writable_) return false;
   std::error_code ec;
   std::filesystem::create_directories(save_dir_, ec);
   return std::filesystem::is_directory(save_dir_, ec);

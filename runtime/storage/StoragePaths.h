@@ -25,12 +25,18 @@ class StoragePaths {
   // root only; none for a path that would leave it.
   std::optional<std::filesystem::path> data_file(std::string_view relative) const;
 
-  // Makes the save folder if it is missing; false when it cannot be made.
+  // Makes the save folder if it is missing; false when it cannot be made, or when this game
+  // may not write there (another game holds the folder). Every writer asks this first.
   bool ensure_save_dir() const;
+
+  // False for a game that found the save folder held by another: it reads and never writes.
+  bool writable() const { return writable_; }
+  void set_writable(bool writable) { writable_ = writable; }
 
  private:
   std::filesystem::path save_dir_;
   std::filesystem::path data_root_;
+  bool writable_ = true;
 };
 
 // True when relative names a path inside its base: not absolute, no ".." step out of it.

@@ -9,6 +9,7 @@
 #include "frame/screens/room_numbers.h"
 #include "frame/stores/text_files.h"
 #include "frame/touch/mtPool.h"
+#include "runtime/core/Launch.h"
 #include "support/GameHarness.h"
 
 namespace frame::test {
@@ -34,6 +35,7 @@ struct Project {
 class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
+    g.world().state<rt::Launch>().developer = true;  // the editor is for the game's makers
     g.data().add_frame_pictures();
     g.platform.sizes["spr_no_signal_frame.png"] = support::FakePlatform::box(700, 400);
     g.links().spr_text = [this](rt::World&, int i) { return g.platform.named("text" + std::to_string(i)); };

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "Probes.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/dialogs/dlg_btn.h"
+#include "frame/dialogs/dlg_text.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/scroller/scroll_btn.h"
 #include "frame/scroller/scroll_controller.h"
 #include "frame/scroller/scroll_object.h"
 #include "frame/stores/stores.h"
 #include "frame/touch/mtPool.h"
+#include "runtime/core/Launch.h"
 #include "support/GameHarness.h"
 
 namespace frame::test {
@@ -16,8 +20,10 @@ namespace {
 
 class MainController : public ::testing::Test {
  protected:
-  void start(int os) {
+  // As the game's makers start it (--developer), unless a test says otherwise.
+  void start(int os, bool developer = true) {
     g = std::make_unique<support::GameHarness>(os);
+    g->world().state<rt::Launch>().developer = developer;
     g->add_room(50, "rm_test");
     g->add_room(room::terrain_room, "terrain_room");
     g->enter(50);
@@ -135,6 +141,7 @@ TEST_F(MainController, CtrlShiftRightClickListsWhatIsUnderTheMouse) {
 class ScrollRoom : public ::testing::Test {
  protected:
   void SetUp() override {
+    g.world().state<rt::Launch>().developer = true;
     g.enter(room::menu);
     g.world().create<mtPool>(1, 1, -1).persistent = true;
     g.world().create<main>(1, 1, -1).persistent = true;
@@ -187,6 +194,36 @@ TEST_F(ScrollRoom, TapsClickOnlyWithoutSidewaysMovementAndArrowsStepPages) {
   g.h().tap(0, arrows[0]->x, arrows[0]->y);
   EXPECT_EQ(c->cur_page, 0);
   EXPECT_EQ(g.log().lines_starting_with("Click!").size(), 1u);
+}
+
+TEST_F(ScrollRoom, TheBackKeyReturnsToTheMenu) {
+  swipe(800, 500);
+  g.h().key_tap(rt::key::back);
+  g.h().step();
+  EXPECT_EQ(g.world().room(), room::menu);
+}
+
+TEST_F(MainController, APlayersDesktopGameIgnoresTheMakersKeys) {
+  start(rt::kOsDesktop, /*developer=*/false);
+  g->data().add_frame_pictures();
+  g->platform.prompt_answer = 5000;
+  for (int k : {int('M'), rt::key::numpad(7), rt::key::page_up, rt::key::page_down, rt::key::home, rt::key::end,
+                int('R')})
+    g->h().key_tap(k);
+  chord({rt::key::control}, '3');
+  open_dialog(g->world(), "exit");
+  g->h().step(2);
+  g->h().key_tap(rt::key::tab);
+  g->h().step(2);
+  EXPECT_TRUE(g->platform.prompts.empty());
+  EXPECT_EQ(g->world().room(), 50);
+  EXPECT_EQ(g->platform.window_w, 1024);
+  EXPECT_EQ(g->platform.window_h, 575);
+  EXPECT_EQ(g->world().fps(), 60);
+  EXPECT_EQ(ctrl->draw_coords, 0);
+  ASSERT_FALSE(g->world().all<dlg_btn>().empty());
+  for (auto* e : g->world().all<dlg_btn>()) EXPECT_EQ(e->dev_mode, 0);
+  for (auto* e : g->world().all<dlg_text>()) EXPECT_EQ(e->dev_mode, 0);
 }
 
 }  // namespace

@@ -70,8 +70,8 @@ TEST(Stores, DamagedStoresStartAfreshKeepTheOldFileAndTheGameGoesOn) {
   launch(g);
   EXPECT_EQ(g.state().run_count, 1);
   EXPECT_EQ((*g.h().load_store("progress.map"))["money"], 0);
-  EXPECT_TRUE(rt::file_exists(dir / "progress.map.damaged"));
-  EXPECT_TRUE(g.log().contains("progress.map is damaged"));
+  EXPECT_TRUE(rt::file_exists(dir / "progress.map.damaged-1"));
+  EXPECT_TRUE(g.log().contains("store: progress.map fails its checksum (set aside as progress.map.damaged-1)"));
 }
 
 TEST(Stores, SetSettingSavesTheWholeMapWithTheThreeValues) {
