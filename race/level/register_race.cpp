@@ -11,6 +11,7 @@
 #include "race/level/race_particles.h"
 #include "race/level/sp_finish.h"
 #include "race/level/terrain_controller.h"
+#include "race/parallax/paralax_controller.h"
 #include "race/props/register_props.h"
 #include "race/springboards/sp_springboard.h"
 #include "race/springboards/sp_springboard_backward.h"
@@ -46,6 +47,7 @@ void add_race_room(rt::World& world) {
   // from the design size each time.
   r.creation = [](rt::World& w) { frame::setup_view(w); };
   r.placed.push_back(place<terrain_controller>(0, 0, 0));
+  r.placed.push_back(place<paralax_controller>(0, 0, 0));
   world.add_room(std::move(r));
 }
 

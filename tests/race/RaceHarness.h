@@ -60,8 +60,8 @@ inline void link_stand_in_cars(rt::World& world) {
 // race draws and plays; with them the real renderer (and the particles) draw every frame.
 class RaceHarness {
  public:
-  explicit RaceHarness(bool graphics = false, int os = rt::kOsDesktop)
-      : game_(options(graphics, os)) {
+  explicit RaceHarness(bool graphics = false, int os = rt::kOsDesktop, int window_w = 1024, int window_h = 575)
+      : game_(options(graphics, os, window_w, window_h)) {
     frame::set_prefs(world());
     // The touch dispatcher the start-up leaves running through every screen.
     world().create<frame::mtPool>(1, 1, -1).persistent = true;
@@ -84,8 +84,10 @@ class RaceHarness {
   StandInCar* player() { return dynamic_cast<StandInCar*>(world().find(frame_state().player_car_id)); }
 
  private:
-  static support::GameOptions options(bool graphics, int os) {
+  static support::GameOptions options(bool graphics, int os, int window_w, int window_h) {
     support::GameOptions o;
+    o.window_width = window_w;
+    o.window_height = window_h;
     o.os = os;
     o.built_data = true;
     o.graphics = graphics;
