@@ -29,12 +29,14 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double dep
   inst->y = inst->ystart = inst->yprevious = y;
   inst->depth = depth;
   by_id_[inst->id_] = inst.get();
+  ++instances_epoch_;
   instances_.push_back(std::move(inst));
   draw_order_dirty_ = true;
 }
 
 void World::forget(Instance& inst) {
   by_id_.erase(inst.id_);
+  ++instances_epoch_;
   draw_order_dirty_ = true;
 }
 

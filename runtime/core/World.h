@@ -18,6 +18,7 @@
 #include "runtime/core/Random.h"
 #include "runtime/core/Room.h"
 #include "runtime/core/Subsystem.h"
+#include "runtime/core/TypeTag.h"
 #include "runtime/core/View.h"
 
 namespace rt {
@@ -70,12 +71,17 @@ class World {
     each<T>([&](T& t) { out.push_back(&t); });
     return out;
   }
+  // Remembered per type until an instance is made or destroyed: until then the answer cannot change.
   template <class T>
   T* first() {
+    FirstFound& found = first_found_[type_tag<T>()];
+    if (found.epoch == instances_epoch_) return static_cast<T*>(found.instance);
+    T* hit = nullptr;
     for (auto& p : instances_)
       if (p->alive())
-        if (T* t = dynamic_cast<T*>(p.get())) return t;
-    return nullptr;
+        if ((hit = dynamic_cast<T*>(p.get()))) break;
+    found = {hit, instances_epoch_};
+    return hit;
   }
   template <class T>
   bool exists() {
@@ -121,7 +127,7 @@ class World {
   // Per-subsystem state structs, made on first use and owned by the world.
   template <class S>
   S& state() {
-    auto& slot = states_[std::type_index(typeid(S))];
+    auto& slot = states_[type_tag<S>()];
     if (!slot) slot = std::make_unique<StateHolder<S>>();
     return static_cast<StateHolder<S>&>(*slot).value;
   }
@@ -158,6 +164,10 @@ class World {
   struct StateHolder : StateHolderBase {
     S value{};
   };
+  struct FirstFound {
+    void* instance = nullptr;
+    std::uint64_t epoch = 0;  // never current: the world starts at epoch 1
+  };
   struct IterationGuard {
     explicit IterationGuard(World& w) : w(w) { ++w.iterating_; }
     ~IterationGuard() { --w.iterating_; }
@@ -187,7 +197,7 @@ class World {
 
   // Subsystems outlive instances: they are declared first, so they are destroyed last.
   std::vector<std::unique_ptr<Subsystem>> subsystems_;
-  std::unordered_map<std::type_index, std::unique_ptr<StateHolderBase>> states_;
+  std::unordered_map<const void*, std::unique_ptr<StateHolderBase>> states_;
   DefaultDrawer* drawer_ = nullptr;
   AnimationSource* animation_ = nullptr;
   Log log_;
@@ -207,6 +217,8 @@ class World {
   bool draw_order_dirty_ = true;
   std::vector<std::unique_ptr<Instance>> instances_;
   std::unordered_map<InstanceId, Instance*> by_id_;
+  std::uint64_t instances_epoch_ = 1;  // moves on whenever an instance is made or destroyed
+  std::unordered_map<const void*, FirstFound> first_found_;
   std::unordered_map<std::type_index, InstanceId> one_only_;
 };
 

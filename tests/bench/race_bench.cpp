@@ -55,6 +55,8 @@ void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
   for (auto _ : state) {
     // What the recording stand-in keeps of the drawing is the test's, not the game's cost.
     g.platform().drawn.clear();
+    g.platform().lines.clear();
+    g.platform().transition_draws.clear();
     g.platform().played.clear();
     auto t0 = clock::now();
     g.world().run_frame();

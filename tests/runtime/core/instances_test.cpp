@@ -44,6 +44,28 @@ TEST_F(Instances, QueriesCoverDerivedTypesInCreationOrder) {
   EXPECT_EQ(world.first<Base>(), &b);
 }
 
+// The first of a type is asked for every frame; each answer follows the instances made and gone.
+TEST_F(Instances, FirstFollowsCreationDestructionAndRoomChange) {
+  world.add_room(room(2));
+  EXPECT_EQ(world.first<Derived>(), nullptr);
+  auto& kept = world.create<Derived>(0, 0);
+  kept.persistent = true;
+  EXPECT_EQ(world.first<Derived>(), &kept);
+  auto& left = world.create<Base>(0, 0);
+  EXPECT_EQ(world.first<Base>(), &kept);
+  kept.destroy();
+  EXPECT_EQ(world.first<Base>(), &left);
+  EXPECT_EQ(world.first<Derived>(), nullptr);
+  auto& again = world.create<Derived>(0, 0);
+  again.persistent = true;
+  world.goto_room(2);
+  world.run_frame();
+  EXPECT_EQ(world.first<Base>(), &again);
+  again.destroy();
+  EXPECT_EQ(world.first<Base>(), nullptr);
+  EXPECT_FALSE(world.exists<Derived>());
+}
+
 // While walking the instances, a handler destroys a later one and creates new ones.
 class Killer : public Instance {
  public:
