@@ -43,9 +43,6 @@ void add_race_room(rt::World& world) {
   r.name = "terrain_room";
   r.speed = 0;
   r.physics = true;
-  // Fitted afresh at every entry and restart, so the cars' enlargement of the camera starts
-  // from the design size each time.
-  r.creation = [](rt::World& w) { frame::setup_view(w); };
   r.placed.push_back(place<terrain_controller>(0, 0, 0));
   r.placed.push_back(place<paralax_controller>(0, 0, 0));
   world.add_room(std::move(r));

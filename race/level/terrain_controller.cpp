@@ -9,8 +9,10 @@
 #include "frame/logging.h"
 #include "frame/screens/room_goto.h"
 #include "frame/screens/rooms.h"
+#include "frame/sound/positional.h"
 #include "frame/sound/sound.h"
 #include "frame/stores/stores.h"
+#include "frame/view/view_fit.h"
 #include "race/RaceState.h"
 #include "race/hud/countdown.h"
 #include "race/hud/pedal.h"
@@ -19,7 +21,6 @@
 #include "race/level/CarLinks.h"
 #include "race/level/race_progress.h"
 #include "race/terrain/map_spawn.h"
-#include "frame/sound/positional.h"
 #include "runtime/core/Launch.h"
 #include "runtime/physics/Physics.h"
 
@@ -73,6 +74,11 @@ void set_spawn_values(rt::World& world, int index, int driver) {
 
 void terrain_controller::on_create() {
   rt::World& w = world();
+  // The heads-up controls below are placed from the visible area, so it is fitted to the
+  // window first (the room's creation step would come only after the placed instances);
+  // afresh at every entry and restart, so the cars' enlargement of the camera starts from
+  // the design size each time.
+  frame::setup_view(w);
   alarm_1_buffer = -1;
   cam_clamp_x = -1;
   const int season = progress_int(w, "cur_season_ind");
