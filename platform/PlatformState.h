@@ -1,0 +1,14 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+
+namespace sdk {
+
+// The platform stand-ins' globals: what the desktop build cannot ask a phone's system for,
+// kept settable so tests and scripted runs can put the game offline or on a chosen date.
+struct PlatformState {
+  bool online = true;
+  std::optional<std::int64_t> fixed_now;  // seconds since the epoch; empty: the system clock
+};
+
+}  // namespace sdk
