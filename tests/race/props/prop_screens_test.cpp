@@ -11,7 +11,7 @@
 #include "race/level/bind_race_cars.h"
 #include "race/springboards/sp_springboard.h"
 #include "race/wrecks/sp_car.h"
-#include "race/wrecks/wreck_debris.h"
+#include "race/props/phy_particle.h"
 
 namespace race::test {
 namespace {
@@ -32,7 +32,7 @@ TEST(PropScreens, WreckAndSpringboardOnTheRoad) {
   ASSERT_NE(parked, nullptr);
   ASSERT_TRUE(g.h().step_until([&] { return parked->wrecked(); }, 60 * 60));
   g.h().step(8);
-  EXPECT_GT(g.world().count<wreck_debris>(), 0);
+  EXPECT_GT(g.world().count<phy_particle>(), 0);
   ASSERT_TRUE(g.h().screenshot(dir / "prop_wreck.png"));
 
   race_car* car = race_car::player_car(g.world());
