@@ -39,7 +39,6 @@ void breakable_prop::set_up() {
   turn_as_recorded();
 }
 
-void breakable_prop::on_draw() { frame::draw_self_image(*this); }
 
 void breakable_prop::collide() {
   if (!take()) return;

@@ -15,7 +15,6 @@ class breakable_prop : public road_prop {
  public:
   void on_create() override;
   void on_timer(int timer) override;
-  void on_draw() override;
   void touched_by_player_body(race_car&) override { collide(); }
   void touched_by_player_wheel(player_tire&) override { collide(); }
   // Breaks it, once: its pieces fly off with the car, its sound plays and it goes.
