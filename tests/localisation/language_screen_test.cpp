@@ -90,8 +90,12 @@ TEST(LanguageScreen, ADownloadCancelledHalfWayLeavesTheOldLanguageAndAFinishedOn
   EXPECT_EQ(control->load, 0);
   EXPECT_EQ(s.grid(), (std::vector<std::string>{"fr", "de", "en"}));
   s.h().step(sdk::kDownloadFrames);
-  s.h().post_async({{"id", "remote_assets"}, {"status", "complete"}});  // a late word of the old download
+  // Late words of the old download change nothing: no second grid, no dialog, no language.
+  s.h().post_async({{"id", "remote_assets"}, {"status", "error"}});
+  s.h().post_async({{"id", "remote_assets"}, {"status", "complete"}});
   s.h().step(30);
+  EXPECT_EQ(s.grid(), (std::vector<std::string>{"fr", "de", "en"}));
+  EXPECT_FALSE(s.world().exists<frame::dlg>());
   EXPECT_EQ(s.world().room(), frame::room::langSel);
   EXPECT_EQ(s.current_mod(), "fr");
   EXPECT_EQ(s.stored_lang(), "fr");
@@ -122,6 +126,11 @@ TEST(LanguageScreen, OfflineOrAFailedDownloadShowsTheNetworkDialog) {
     EXPECT_EQ(s.grid(), (std::vector<std::string>{"fr", "de", "en"}));
     EXPECT_EQ(s.current_mod(), "fr");
     EXPECT_FALSE(sdk::remote_assets_downloading(s.world()));
+    // The back key closes the dialog and leaves the player on the grid.
+    s.h().back_key();
+    s.h().step(30);
+    EXPECT_FALSE(s.world().exists<frame::dlg>());
+    EXPECT_EQ(s.world().room(), frame::room::langSel);
   }
 }
 
