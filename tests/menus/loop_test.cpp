@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -101,9 +102,12 @@ class Loop : public ::testing::Test {
     ASSERT_TRUE(g.settle_in(room));
   }
 
-  // Headless: every room's logic on the stand-in for the renderer, which a drawn race would
-  // cost a minute of; the pedal and the map tile at the sizes of their pictures.
+  // Headless: every room's logic on the stand-in for the renderer, since a drawn race costs a
+  // minute; the pedal and the map tile at the sizes of their pictures. HILLHOP_LOOP_DRAWN=1
+  // plays the same loop on the real renderer in a small window.
+  static bool drawn() { return std::getenv("HILLHOP_LOOP_DRAWN") != nullptr; }
   static MenusGame& sized(MenusGame& m) {
+    if (drawn()) return m;
     frame::ImageInfo pedal = support::FakePlatform::box(170, 260);
     pedal.xorig = 0;
     pedal.yorig = 260;
@@ -111,7 +115,7 @@ class Loop : public ::testing::Test {
     m.game->platform.sizes["spr_map_btn"] = support::FakePlatform::box(190, 150, 3);
     return m;
   }
-  MenusGame game_{1024, 575, false};
+  MenusGame game_{drawn() ? 320 : 1024, drawn() ? 180 : 575, drawn()};
   MenusGame& g = sized(game_);
 };
 
