@@ -4,6 +4,8 @@
 //
 // The default run is short. The long one (see scripts/soak.sh):
 //   HILLHOP_SOAK_FRAMES=100000 ASAN_OPTIONS=detect_leaks=1 build-asan/tests/app/soak_tests
+// soak_drawn_tests (labelled slow) plays a shorter run on the real renderer; so does
+// HILLHOP_SOAK_DRAWN=1 with this one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 
 #include "frame/screens/room_goto.h"
 #include "frame/screens/room_numbers.h"
+#include "frame/screens/swap_room.h"
 #include "frame/screens/transition_kinds.h"
 #include "runtime/core/Keys.h"
 #include "support/GameHarness.h"
@@ -30,11 +33,10 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 namespace app::test {
 namespace {
 
-constexpr int kShortFrames = 10000;
+constexpr int kShortFrames = 10000, kShortFramesDrawn = 6000;
 constexpr int kDwell = 200;  // frames in a room before the soak moves on to the next
 constexpr std::uint64_t kSeed = 20261227;
 constexpr double kMiB = 1024 * 1024;
-constexpr double kGrowthLimit = 1 * kMiB;  // bytes of heap a round may add after the first
 
 // Bytes the program holds on its heap now (the sanitizer's count when it owns the heap).
 double live_heap() {
@@ -61,18 +63,38 @@ double status_mib(const std::string& key) {
   return 0;
 }
 
-int frames_wanted() {
-  const char* env = std::getenv("HILLHOP_SOAK_FRAMES");
-  return env ? std::max(1, std::atoi(env)) : kShortFrames;
+// On the real renderer in a small window, so that pictures loaded and freed at every screen
+// change count too (slower: a few milliseconds a frame): the drawn build of this test, or
+// HILLHOP_SOAK_DRAWN=1.
+bool drawn() {
+#ifdef HILLHOP_SOAK_DRAWN_BUILD
+  return true;
+#else
+  return std::getenv("HILLHOP_SOAK_DRAWN") != nullptr;
+#endif
 }
 
-// The game as a test boots it headless, waiting in its start room.
+// Bytes of heap a round may add after the first. Drawn, the pictures' pixels are on the heap
+// too, and one page of the shared picture atlas is 16 MiB: a round that keeps one more fails.
+double growth_limit() { return drawn() ? 4 * kMiB : 1 * kMiB; }
+
+int frames_wanted() {
+  const char* env = std::getenv("HILLHOP_SOAK_FRAMES");
+  return env ? std::max(1, std::atoi(env)) : drawn() ? kShortFramesDrawn : kShortFrames;
+}
+
+// The game booted headless as a player starts it, waiting in the menu.
 std::unique_ptr<support::GameHarness> boot() {
   support::GameOptions o;
   o.built_data = true;
   o.physics = true;
+  o.graphics = drawn();
+  o.window_width = drawn() ? 320 : 1024;
+  o.window_height = drawn() ? 180 : 575;
   o.first_room = frame::room::start_room;
-  return std::make_unique<support::GameHarness>(o);
+  auto game = std::make_unique<support::GameHarness>(o);
+  game->h().step_until([&] { return game->world().room() == frame::room::menu; }, 600);
+  return game;
 }
 
 // Every room a screen change can enter: all that are registered, but the start room (only the
@@ -141,13 +163,37 @@ void forget_recordings(support::FakePlatform& p) {
   std::erase_if(p.images, [](const auto& e) { return !e.second.alive; });
 }
 
+// The heap as each round of the rooms begins: taken once the round's first room is entered and
+// its screen change is over, before the hands touch anything there.
+class RoundMeter {
+ public:
+  explicit RoundMeter(int first_room) : first_room_(first_room) {}
+  void round_begins() { waiting_ = true; }
+  // True while the soak holds still for the reading.
+  bool waiting(rt::World& world) {
+    if (!waiting_) return false;
+    if (world.room() != first_room_ || world.exists<frame::swap_room>()) return ++waited_ < kPatience;
+    heaps.push_back(live_heap());
+    waiting_ = false;
+    waited_ = 0;
+    return false;
+  }
+  std::vector<double> heaps;
+
+ private:
+  static constexpr int kPatience = 120;  // frames; a room that never comes is not waited for
+  int first_room_;
+  bool waiting_ = false;
+  int waited_ = 0;
+};
+
 TEST(Soak, EveryRoomUnderRandomHandsNeitherCrashesNorGrows) {
   const int frames = frames_wanted();
   auto game = boot();
   const std::vector<int> rooms = playable_rooms(game->world());
   ASSERT_GE(rooms.size(), 6u) << "the rooms of the game are not registered";
   Hands hands(kSeed);
-  std::vector<double> round_heap;  // the heap as each round of the rooms begins
+  RoundMeter meter(rooms.front());
   std::size_t next = 0;
   int quits = 0;
   const double rss_start = status_mib("VmRSS");
@@ -159,22 +205,21 @@ TEST(Soak, EveryRoomUnderRandomHandsNeitherCrashesNorGrows) {
     }
     if (f % kDwell == 0) {
       hands.let_go(game->h());
-      if (next % rooms.size() == 0) round_heap.push_back(live_heap());
+      if (next % rooms.size() == 0) meter.round_begins();
       frame::room_goto_ext(game->world(), rooms[next++ % rooms.size()], frame::kCrossFade, true);
     }
-    hands.act(game->h());
+    if (!meter.waiting(game->world())) hands.act(game->h());
     game->h().step();
     forget_recordings(game->platform);
   }
+  const auto& heaps = meter.heaps;
   std::printf("soak: %d frames, %zu rooms, %zu rounds, %d quits; RSS %.1f MiB at the start, %.1f at the end, peak %.1f\n",
-              frames, rooms.size(), round_heap.size(), quits, rss_start, status_mib("VmRSS"), status_mib("VmHWM"));
-  if (round_heap.size() > 1)
+              frames, rooms.size(), heaps.size(), quits, rss_start, status_mib("VmRSS"), status_mib("VmHWM"));
+  if (heaps.size() > 1)
     std::printf("soak: the heap as a round begins: %.2f MiB in the second, %.2f in the last, %.2f at most\n",
-                round_heap[1] / kMiB, round_heap.back() / kMiB,
-                *std::max_element(round_heap.begin() + 1, round_heap.end()) / kMiB);
+                heaps[1] / kMiB, heaps.back() / kMiB, *std::max_element(heaps.begin() + 1, heaps.end()) / kMiB);
   // The first round fills the caches that last; from the second on the heap stays put.
-  for (std::size_t i = 2; i < round_heap.size(); ++i)
-    EXPECT_LT(round_heap[i] - round_heap[1], kGrowthLimit) << "round " << i;
+  for (std::size_t i = 2; i < heaps.size(); ++i) EXPECT_LT(heaps[i] - heaps[1], growth_limit()) << "round " << i;
 }
 
 }  // namespace
