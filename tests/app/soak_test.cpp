@@ -172,8 +172,9 @@ class RoundMeter {
   // True while the soak holds still for the reading.
   bool waiting(rt::World& world) {
     if (!waiting_) return false;
-    if (world.room() != first_room_ || world.exists<frame::swap_room>()) return ++waited_ < kPatience;
-    heaps.push_back(live_heap());
+    const bool arrived = world.room() == first_room_ && !world.exists<frame::swap_room>();
+    if (!arrived && ++waited_ < kPatience) return true;
+    if (arrived) heaps.push_back(live_heap());
     waiting_ = false;
     waited_ = 0;
     return false;
