@@ -31,10 +31,7 @@ void register_services(rt::World& world) {
   links.factories["analytics"] = factory<analytics>();
   links.factories["mediation_child"] = factory<mediation_child>();
   links.send_event = send_event;
-  links.spr_text = [](rt::World& w, int index) {
-    auto& texts = w.state<ServicesState>().spr_text;
-    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index].id() : -1;
-  };
+  links.spr_text = [](rt::World& w, int index) { return w.state<ServicesState>().spr_text.image(index); };
 }
 
 }  // namespace services
