@@ -5,13 +5,12 @@
 
 #include "frame/FrameState.h"
 #include "runtime/core/World.h"
+#include "services/host/callback_text.h"
 
 namespace services {
 
 bool remote_config_fetched(const nlohmann::json& m) {
-  if (!m.is_object()) return false;
-  auto id = m.find("id");
-  if (id == m.end() || !id->is_string() || id->get<std::string>() != "remote_config") return false;
+  if (callback_text(m, "id") != "remote_config") return false;
   auto fetch = m.find("fetch");
   if (fetch == m.end() || fetch->is_null()) return false;
   if (fetch->is_number()) return fetch->get<double>() != 0;

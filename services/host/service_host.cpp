@@ -11,6 +11,7 @@
 #include "runtime/core/World.h"
 #include "services/ServicesState.h"
 #include "services/host/background_music.h"
+#include "services/host/callback_text.h"
 #include "services/host/rating_prompt.h"
 #include "services/host/remote_config_arrival.h"
 #include "services/host/update_prompt.h"
@@ -42,12 +43,6 @@ const DialogText kDialogTexts[] = {
     {19, "", "", "select another language", 26, 200, 0, 0},
     {20, "no_internet", "", "", 32, 800, 0, 0},
 };
-
-std::string callback_id(const nlohmann::json& m) {
-  if (!m.is_object()) return "";
-  auto id = m.find("id");
-  return id != m.end() && id->is_string() ? id->get<std::string>() : std::string();
-}
 
 }  // namespace
 
@@ -111,7 +106,7 @@ void service_host::on_user(int n) {
 }
 
 void service_host::on_async(const nlohmann::json& m) {
-  const std::string id = callback_id(m);
+  const std::string id = callback_text(m, "id");
   if (id == "afterResume") frame::sd(world(), "resume social");
   if (id == "Update") on_update_answer(world(), m);
   if (id == "remote_config") record_remote_config(world(), m);

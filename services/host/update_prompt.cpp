@@ -9,18 +9,13 @@
 #include "frame/stores/stores.h"
 #include "platform/clock.h"
 #include "platform/store_prompts.h"
+#include "services/host/callback_text.h"
 #include "runtime/core/World.h"
 #include "services/host/date_time_text.h"
 
 namespace services {
 
 namespace {
-
-// A text field of a callback; "" when it is missing or holds something else.
-std::string text_field(const nlohmann::json& m, const char* key) {
-  auto it = m.find(key);
-  return it != m.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
 
 constexpr std::int64_t kDaysBetweenPrompts = 2 * 24 * 60 * 60;
 constexpr long long kMostClosedPrompts = 2;
@@ -51,8 +46,8 @@ void update_check(rt::World& world) {
 }
 
 void on_update_answer(rt::World& world, const nlohmann::json& m) {
-  if (!m.is_object() || text_field(m, "id") != "Update") return;
-  const std::string event = text_field(m, "event");
+  if (callback_text(m, "id") != "Update") return;
+  const std::string event = callback_text(m, "event");
   auto& upd = world.state<frame::FrameState>().updMap;
   if (event == "Flexible_close") {
     upd["last_showFlex"] = date_time_text(sdk::now(world));
