@@ -14,7 +14,14 @@ namespace {
 struct MusicFlow {
   support::GameHarness g;
 
-  MusicFlow() { g.world().create<service_host>(0, 0).persistent = true; }
+  // The start-up makes the host; a flow that starts further on makes its own.
+  explicit MusicFlow(bool from_start = false) {
+    if (from_start) {
+      g.enter(frame::room::start_room);
+    } else {
+      g.world().create<service_host>(0, 0).persistent = true;
+    }
+  }
   void go(int room) {
     frame::room_goto_ext(g.world(), room, frame::kCrossFade, true);
     ASSERT_TRUE(g.h().step_until(
@@ -32,8 +39,9 @@ struct MusicFlow {
 
 // One start of the looping music carries through screen changes and their transit room.
 TEST(HostMusic, KeepsPlayingAcrossScreenChanges) {
-  MusicFlow f;
-  f.g.enter(frame::room::start_room);
+  MusicFlow f(true);
+  f.g.h().step();
+  ASSERT_TRUE(f.g.world().the<service_host>());
   EXPECT_EQ(f.starts(), 0) << "the start room never starts it";
   f.go(frame::room::menu);
   ASSERT_EQ(f.starts(), 1);
