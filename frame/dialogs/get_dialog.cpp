@@ -1,7 +1,6 @@
 #include "frame/dialogs/get_dialog.h"
 
 #include "frame/buttons/btn_close.h"
-#include "frame/dialogs/dialog_text_image.h"
 #include "frame/dialogs/dlg.h"
 #include "frame/dialogs/dlg_btn.h"
 #include "frame/dialogs/dlg_pic.h"
