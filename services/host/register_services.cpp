@@ -8,6 +8,7 @@
 #include "services/analytics/send_event.h"
 #include "services/config/remote_config_host.h"
 #include "services/gates/age_input_controller.h"
+#include "services/host/rebuild_dialog_texts.h"
 #include "services/host/service_host.h"
 
 namespace services {
@@ -32,6 +33,7 @@ void register_services(rt::World& world) {
   links.factories["mediation_child"] = factory<mediation_child>();
   links.send_event = send_event;
   links.spr_text = [](rt::World& w, int index) { return w.state<ServicesState>().spr_text.image(index); };
+  links.renew_dialog_texts = rebuild_dialog_texts;
 }
 
 }  // namespace services
