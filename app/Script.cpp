@@ -6,6 +6,7 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/sdk_script.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Desktop.h"
@@ -124,6 +125,12 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parse_script(const std::st
       if (w.size() != 2 || (!c.cancel && !number(w[1], c.number)))
         return fail("answer needs a whole number or cancel");
       out.push_back(c);
+    } else if (op == "sdk") {
+      if (w.size() != 2 || !sdk::knows_sdk_script(w[1]))
+        return fail("sdk needs one of " + sdk::sdk_script_names());
+      c.kind = K::sdk;
+      c.file = w[1];
+      out.push_back(c);
     } else if (op == "quit") {
       c.kind = K::quit;
       out.push_back(c);
@@ -181,6 +188,9 @@ bool ScriptPlayer::before_frame(rt::World& world) {
           };
         break;
       }
+      case K::sdk:
+        sdk::apply_sdk_script(world, c.file);
+        break;
       case K::quit:
         world.quit_game();
         next_ = commands_.size();

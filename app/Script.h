@@ -23,9 +23,11 @@ namespace app {
 //   back                 the back key, as key back
 //   screenshot FILE      the window as PNG
 //   answer N | cancel    how the next number prompt is answered
+//   sdk WHAT             a platform service does something (see sdk::apply_sdk_script:
+//                        banner_fail, consent, age_gate, no_fetch, update_close, offline, ...)
 //   quit                 ends the run
 struct ScriptCommand {
-  enum class Kind { wait, press, move, release, key_down, key_up, screenshot, answer, quit };
+  enum class Kind { wait, press, move, release, key_down, key_up, screenshot, answer, sdk, quit };
   Kind kind = Kind::wait;
   int device = 0;
   double x = 0, y = 0;
