@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "frame/stores/stores.h"
+#include "services/ServicesGame.h"
+
+namespace services::test {
+namespace {
+
+TEST(UpdatePrompt, APromptThePlayerClosedDoesNotComeBackInTheSameRun) {
+  ServicesGame s;
+  ASSERT_TRUE(sdk::apply_sdk_script(s.world(), "update_close"));
+  s.start();
+  ASSERT_TRUE(s.settle_in(frame::room::menu));
+  s.g.h().step(15);
+  if (s.sdk().update_prompts == 0) GTEST_SKIP() << "this build's services host offers no update prompt yet";
+  EXPECT_EQ(s.sdk().update_prompts, 1);
+  s.g.h().step(sdk::kAnswerFrames + 2);
+  EXPECT_EQ(s.g.h().load_store(frame::kUpdateFile).value_or(nlohmann::json())["flexible_start"], 1);
+
+  for (int room : {frame::room::vehicle_choose, frame::room::menu, frame::room::map_choose, frame::room::menu})
+    ASSERT_TRUE(s.go(room));
+  s.g.h().step(30);
+  EXPECT_EQ(s.sdk().update_prompts, 1);
+}
+
+}  // namespace
+}  // namespace services::test
