@@ -5,7 +5,7 @@
 
 namespace sdk {
 
-// What the ad, remote-config and update stand-ins do when the game calls them, and what they
+// What the ad and remote-config stand-ins do when the game calls them, and what they
 // were asked. A normal run lets them answer by themselves; tests and `--sdk` runs script
 // them (a failing banner, a fetch that never comes) and read back the calls.
 struct SdkScript {
@@ -24,10 +24,6 @@ struct SdkScript {
   // --- remote config ---
   bool fetch_never = false;  // the fetch report never comes
   std::string remote_start;  // the start text the service was given
-
-  // --- the update prompt ---
-  bool close_update_prompt = false;  // the player closes every flexible prompt
-  int update_prompts = 0;            // flexible prompts shown
 
   std::vector<std::string> calls;  // every SDK call, by name, in order
 };

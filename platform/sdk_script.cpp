@@ -34,7 +34,7 @@ bool apply_sdk_script(rt::World& world, std::string_view what) {
   } else if (what == "no_fetch") {
     s.fetch_never = true;
   } else if (what == "update_close") {
-    s.close_update_prompt = true;
+    world.post_async({{"id", "Update"}, {"event", "Flexible_close"}});  // the player closes the prompt
   } else if (what == "offline") {
     set_online(world, false);
   } else {

@@ -17,7 +17,8 @@ inline constexpr int kAnswerFrames = 20;
 
 // Scripted happenings by name, as `--sdk` and tests give them: "banner_fail", "inter_fail",
 // "consent" (the consent flow asks, and asks for an age check), "age_gate" (only the age
-// check), "no_fetch", "update_close", "offline". False for a name it does not know.
+// check), "no_fetch", "update_close" (the player closes the update prompt), "offline". False for a name it
+// does not know.
 bool apply_sdk_script(rt::World& world, std::string_view what);
 bool knows_sdk_script(std::string_view what);
 // The names apply_sdk_script knows, for the usage text.

@@ -7,7 +7,7 @@
 #include "frame/stores/stores.h"
 #include "platform/remote_config_sdk.h"
 #include "runtime/core/World.h"
-#include "services/host/record_remote_fetch.h"
+#include "services/host/remote_config_arrival.h"
 
 namespace services {
 
@@ -17,16 +17,7 @@ bool is_group(const nlohmann::json& v) { return v == "monetization_a" || v == "m
 
 }  // namespace
 
-bool reports_fetch(const nlohmann::json& m) {
-  if (!m.is_object()) return false;
-  auto id = m.find("id");
-  if (id == m.end() || *id != "remote_config") return false;
-  auto fetch = m.find("fetch");
-  if (fetch == m.end() || fetch->is_null()) return false;
-  if (fetch->is_number()) return fetch->get<double>() != 0;
-  if (fetch->is_boolean()) return fetch->get<bool>();
-  return true;
-}
+bool reports_fetch(const nlohmann::json& m) { return remote_config_fetched(m); }
 
 std::string remote_start_text(const std::string& g) {
   return g + ";not_initialise;enable_advideo;0;advideo_ab_test_iteration;0";
@@ -47,9 +38,8 @@ void remote_config_host::on_create() {
 }
 
 void remote_config_host::on_async(const nlohmann::json& m) {
-  if (!reports_fetch(m)) return;
+  if (!record_remote_config(world(), m)) return;
   frame::sd(world(), "RemoteMonetez: fetch");
-  record_remote_fetch(world());
 }
 
 }  // namespace services
