@@ -1,9 +1,7 @@
 #pragma once
 #include <array>
-#include <optional>
 
 #include "runtime/gfx/OwnedSprite.h"
-#include "services/config/build_config.h"
 
 namespace services {
 
@@ -12,7 +10,6 @@ struct ServicesState {
   int show_age_window = 0;  // 0 none requested, 1 requested by the ad SDK, 2 shown this run
   // The shared dialog text images by fixed index, owned by the services host for the run.
   std::array<rt::OwnedSprite, 21> spr_text;
-  std::optional<BuildConfig> build_config;  // read on first use (build_config())
 };
 
 }  // namespace services

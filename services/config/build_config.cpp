@@ -6,7 +6,6 @@
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 #include "runtime/storage/StoragePaths.h"
-#include "services/ServicesState.h"
 #include "services/config/build_config_source.h"
 
 namespace services {
@@ -14,6 +13,11 @@ namespace services {
 namespace {
 
 using nlohmann::json;
+
+// The settings once read, for the rest of the run.
+struct BuildConfigState {
+  std::optional<BuildConfig> config;
+};
 
 bool is_app_key(const std::string& key) {
   if (key.size() != 9) return false;
@@ -105,7 +109,7 @@ std::optional<BuildConfig> parse_build_config(std::string_view text, std::string
 }
 
 const BuildConfig& build_config(rt::World& world) {
-  auto& kept = world.state<ServicesState>().build_config;
+  auto& kept = world.state<BuildConfigState>().config;
   if (!kept) kept = load(world);
   return *kept;
 }

@@ -25,6 +25,7 @@ frame::FrameLinks::Factory factory() {
 }  // namespace
 
 void register_services(rt::World& world) {
+  build_config(world);  // read at boot, so a bad file is told at once
   auto& links = world.state<frame::FrameLinks>();
   links.factories["age_input_controller"] = factory<age_input_controller>();
   links.factories["service_host"] = factory<service_host>();
@@ -32,7 +33,6 @@ void register_services(rt::World& world) {
   links.factories["analytics"] = factory<analytics>();
   links.factories["mediation_child"] = factory<mediation_child>();
   links.send_event = send_event;
-  build_config(world);  // read at boot, so a bad file is told at once
   links.spr_text = [](rt::World& w, int index) {
     auto& texts = w.state<ServicesState>().spr_text;
     return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index].id() : -1;
