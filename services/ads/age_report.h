@@ -6,8 +6,7 @@ class World;
 
 namespace services {
 
-// The age gate confirmed an adult's answer: the age in whole years goes to the ad SDK and
-// to analytics.
+// The adult's confirmed age, in whole years, for the ad SDK and analytics.
 void on_age_confirmed(rt::World& world, int age);
 
 }  // namespace services
