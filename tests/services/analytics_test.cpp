@@ -121,6 +121,20 @@ TEST(AnalyticsCatalogue, AFirstSessionReportsEveryRoomInOrder) {
   EXPECT_EQ(s.events(), expected);
 }
 
+// On a phone the analytics host comes after the splash, when the start room has begun: the
+// start-up reports the start room's entry itself, and the host's first room end is that room's.
+TEST(AnalyticsCatalogue, OnAPhoneTheStartUpReportsTheStartRoomsEntry) {
+  support::GameOptions o;
+  o.os = rt::kOsIos;
+  ServicesGame s(o);
+  s.start();
+  ASSERT_TRUE(s.settle_in(frame::room::menu));
+  EXPECT_EQ(s.events(),
+            (Values{R"(funnel {"rm_start":{"enter":"1"}})", R"(session_numb {"1":""})", "new_session",
+                    R"(funnel {"rm_start":{"end":"1"}})", R"(user_flow {"1":{"0":{"rm_start":"1"}}})",
+                    R"(funnel {"menu":{"enter":"1"}})", R"(discovered {"rm_menu":""})"}));
+}
+
 // The events of a list from the first one that matches from on.
 Values from(const Values& events, const std::string& first) {
   auto it = std::find(events.begin(), events.end(), first);
