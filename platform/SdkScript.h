@@ -25,7 +25,7 @@ struct SdkScript {
   bool fetch_never = false;  // the fetch report never comes
   std::string remote_start;  // the start text the service was given
 
-  std::vector<std::string> calls;  // every SDK call, by name, in order
+  std::vector<std::string> calls;  // the newest SDK calls, by name, in order
 };
 
 }  // namespace sdk

@@ -10,9 +10,8 @@ namespace sdk {
 namespace {
 
 SdkScript& noted(rt::World& world, const char* call) {
-  SdkScript& s = sdk_script(world);
-  s.calls.emplace_back(call);
-  return s;
+  note_call(world, call);
+  return sdk_script(world);
 }
 
 // A load answers with success unless the script still owes failures of that kind.

@@ -10,7 +10,7 @@ namespace sdk {
 
 void RemoteConfig_init(rt::World& world, const std::string& start_text, int /*mode*/) {
   SdkScript& s = sdk_script(world);
-  s.calls.emplace_back("RemoteConfig_init");
+  note_call(world, "RemoteConfig_init");
   s.remote_start = start_text;
   if (!s.answers || s.fetch_never || !is_online(world)) return;
   world.post_async({{"id", "remote_config"}, {"fetch", 1}}, kAnswerFrames);

@@ -20,6 +20,12 @@ void post_cmp(rt::World& world, const char* action) {
 
 SdkScript& sdk_script(rt::World& world) { return world.state<SdkScript>(); }
 
+void note_call(rt::World& world, const char* call) {
+  auto& calls = sdk_script(world).calls;
+  if (calls.size() >= kKeptCalls) calls.erase(calls.begin());
+  calls.emplace_back(call);
+}
+
 bool apply_sdk_script(rt::World& world, std::string_view what) {
   SdkScript& s = sdk_script(world);
   if (what == "banner_fail") {
