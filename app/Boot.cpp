@@ -5,6 +5,7 @@
 #include "menus/claw/register_prize_claw.h"
 #include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
+#include "platform/remote_assets_sdk.h"
 #include "platform/sdk_script.h"
 #include "race/level/register_race.h"
 #include "runtime/audio/AudioSetup.h"
@@ -73,6 +74,7 @@ bool boot(rt::World& world, const BootOptions& o) {
     rt::install_physics(world);
   }
   world.set_fps(60);
+  sdk::install_remote_assets(world);
   if (o.game) register_game(world);
   if (o.platform_services) sdk::AssetCopy_start(world);
   sdk::sdk_script(world).answers = o.platform_services;
