@@ -37,7 +37,8 @@ std::string usage() {
          "                        behave as on that system (default desktop)\n"
          "  --developer           for the game's makers: the developer keys, the coin prompt (M)\n"
          "                        and the dialog layout editor (Tab in a dialog)\n"
-         "  --sdk WHAT[,WHAT...]  script the stand-ins of the phone services: " + sdk::sdk_script_names() + "\n"
+         "  --sdk WHAT[,WHAT...]  script the stand-ins of the phone services, with any of\n"
+         "                        " + sdk::sdk_script_names() + "\n"
          "  --help                show this text\n";
 }
 
