@@ -6,6 +6,7 @@
 #include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
 #include "platform/remote_assets_sdk.h"
+#include "platform/sdk_script.h"
 #include "race/level/register_race.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
@@ -76,6 +77,8 @@ bool boot(rt::World& world, const BootOptions& o) {
   sdk::install_remote_assets(world);
   if (o.game) register_game(world);
   if (o.platform_services) sdk::AssetCopy_start(world);
+  sdk::sdk_script(world).answers = o.platform_services;
+  for (const auto& what : o.sdk_script) sdk::apply_sdk_script(world, what);
   if (o.first_room) world.start_in(*o.first_room);
   return true;
 }

@@ -43,6 +43,7 @@ struct BootOptions {
   bool developer = false;             // --developer: developer keys and the layout editor
   std::string executable = "hillhop";
   std::vector<std::string> args;
+  std::vector<std::string> sdk_script;  // what the platform stand-ins are scripted to do (--sdk)
 };
 
 // Assembles the world by the options and enters the first room. False when it cannot start

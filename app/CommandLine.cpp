@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <sstream>
+
+#include "platform/sdk_script.h"
 
 namespace app {
 
@@ -34,6 +37,8 @@ std::string usage() {
          "                        behave as on that system (default desktop)\n"
          "  --developer           for the game's makers: the developer keys, the coin prompt (M)\n"
          "                        and the dialog layout editor (Tab in a dialog)\n"
+         "  --sdk WHAT[,WHAT...]  script the stand-ins of the phone services, with any of\n"
+         "                        " + sdk::sdk_script_names() + "\n"
          "  --help                show this text\n";
 }
 
@@ -72,6 +77,13 @@ std::variant<Options, ParseError> parse_command_line(const std::vector<std::stri
                            : a == "--script"   ? o.script
                                                : o.screenshot;
       if (!value(field) || field.empty()) return ParseError{a + " needs a path"};
+    } else if (a == "--sdk") {
+      if (!value(v)) return ParseError{"--sdk needs one or more of " + sdk::sdk_script_names()};
+      std::stringstream items(v);
+      for (std::string item; std::getline(items, item, ',');) {
+        if (!sdk::knows_sdk_script(item)) return ParseError{"--sdk does not know " + item};
+        o.sdk.push_back(item);
+      }
     } else if (a == "-game") {
       o.passthrough.push_back(a);
       if (i + 1 < args.size()) o.passthrough.push_back(args[++i]);

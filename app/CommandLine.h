@@ -18,6 +18,7 @@ struct Options {
   std::string screenshot;      // PNG written after the last frame
   bool help = false;
   bool developer = false;      // the developer keys, the coin prompt and the layout editor
+  std::vector<std::string> sdk;          // scripted platform services ("no_fetch", "banner_fail")
   std::vector<std::string> passthrough;  // items the game reads itself ("-game <file>")
 };
 

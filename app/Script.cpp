@@ -8,6 +8,7 @@
 
 #include "platform/network_state.h"
 #include "platform/remote_assets_sdk.h"
+#include "platform/sdk_script.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Desktop.h"
@@ -142,6 +143,12 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parse_script(const std::st
       if (w.size() != 2 || (!c.cancel && (!number(w[1], c.x) || c.x < 0 || c.x > 1)))
         return fail("downloads_fail_at needs a share from 0 to 1 or never");
       out.push_back(c);
+    } else if (op == "sdk") {
+      if (w.size() != 2 || !sdk::knows_sdk_script(w[1]))
+        return fail("sdk needs one of " + sdk::sdk_script_names());
+      c.kind = K::sdk;
+      c.file = w[1];
+      out.push_back(c);
     } else if (op == "quit") {
       c.kind = K::quit;
       out.push_back(c);
@@ -207,6 +214,9 @@ bool ScriptPlayer::before_frame(rt::World& world) {
         break;
       case K::downloads_fail_at:
         sdk::remote_assets_fail_at(world, c.cancel ? std::nullopt : std::optional<double>(c.x));
+        break;
+      case K::sdk:
+        sdk::apply_sdk_script(world, c.file);
         break;
       case K::quit:
         world.quit_game();

@@ -27,11 +27,13 @@ namespace app {
 //   pack_off_device P    the voice pack P ("sound/de") must be downloaded before it is used
 //   downloads_fail_at S  later pack downloads fail once the share S (0 to 1) has come;
 //                        "never" lets them complete again
+//   sdk WHAT             a platform service does something (see sdk::apply_sdk_script:
+//                        banner_fail, consent, age_gate, no_fetch, update_close, offline, ...)
 //   quit                 ends the run
 struct ScriptCommand {
   enum class Kind {
     wait, press, move, release, key_down, key_up, screenshot, answer, quit,
-    network, pack_off_device, downloads_fail_at
+    network, pack_off_device, downloads_fail_at, sdk
   };
   Kind kind = Kind::wait;
   int device = 0;

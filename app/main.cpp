@@ -92,6 +92,7 @@ int main(int argc, char** argv) {
                                            : std::filesystem::path(options.save_dir);
   boot.data_dir = find_data_root(options.data_dir, argv[0]);
   boot.developer = options.developer;
+  boot.sdk_script = options.sdk;
   if (std::error_code ec; !std::filesystem::is_regular_file(boot.data_dir / "assets.json", ec)) {
     std::fprintf(stderr, "hillhop: no game data in %s (it holds no assets.json); name the data folder with --data-dir\n",
                  boot.data_dir.c_str());

@@ -15,7 +15,8 @@ void append(rt::World& world, const nlohmann::json& line) {
   auto file = paths.save_file(kAnalyticsFile);
   if (!file || !paths.ensure_save_dir()) return;
   std::string why;
-  if (!rt::LineLog(*file, kMaxAnalyticsBytes).append(line.dump(), &why))
+  if (!rt::LineLog(*file, kMaxAnalyticsBytes)
+           .append(line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), &why))
     world.log().line(std::string("analytics: cannot write ") + kAnalyticsFile + " (" + why + ")");
 }
 

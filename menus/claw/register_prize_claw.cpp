@@ -82,7 +82,7 @@ void enter_prize_claw(rt::World& w) {
 void register_prize_claw(rt::World& world) {
   rt::RoomDef room;
   room.id = frame::room::prize_claw;
-  room.name = "prize_claw";
+  room.name = "rm_prize_claw";
   room.width = static_cast<int>(kRoomW);
   room.height = static_cast<int>(kRoomH);
   room.speed = 0;  // the game's frame rate

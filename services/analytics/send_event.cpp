@@ -1,16 +1,29 @@
 #include "services/analytics/send_event.h"
 
+#include <nlohmann/json.hpp>
+
 #include "platform/analytics_sdk.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
 
 namespace services {
 
+namespace {
+
+// A value between quotes. Room names, words and numbers stand as they are; a quote, a
+// backslash or a control character is escaped so that the text stays JSON, and bytes that are
+// no UTF-8 become U+FFFD.
+std::string quoted(const std::string& value) {
+  return nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string event_json(const std::vector<std::string>& v) {
   if (v.empty()) return "";
-  if (v.size() == 1) return "{\"" + v[0] + "\":\"\"}";
-  std::string text = "\"" + v.back() + "\"";
-  for (std::size_t i = v.size() - 1; i-- > 0;) text = "{\"" + v[i] + "\":" + text + "}";
+  if (v.size() == 1) return "{" + quoted(v[0]) + ":\"\"}";
+  std::string text = quoted(v.back());
+  for (std::size_t i = v.size() - 1; i-- > 0;) text = "{" + quoted(v[i]) + ":" + text + "}";
   return text;
 }
 

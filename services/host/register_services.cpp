@@ -6,6 +6,7 @@
 #include "services/ads/mediation_child.h"
 #include "services/analytics/analytics.h"
 #include "services/analytics/send_event.h"
+#include "services/config/build_config.h"
 #include "services/config/remote_config_host.h"
 #include "services/gates/age_input_controller.h"
 #include "services/host/rebuild_dialog_texts.h"
@@ -25,6 +26,7 @@ frame::FrameLinks::Factory factory() {
 }  // namespace
 
 void register_services(rt::World& world) {
+  build_config(world);  // read at boot, so a bad file is told at once
   auto& links = world.state<frame::FrameLinks>();
   links.factories["age_input_controller"] = factory<age_input_controller>();
   links.factories["service_host"] = factory<service_host>();

@@ -14,16 +14,16 @@ namespace {
 TEST(Script, CommandsParseAndBadLinesSayWhereAndWhat) {
   auto ok = parse_script(
       "# a comment\nwait 3\ntap 1 10.5 20\nkey m  # M for money\nback\nkey numpad7\n"
-      "key_down shift\nkey_up 16\nscreenshot out.png\nanswer 250\nanswer cancel\nquit\n");
+      "key_down shift\nkey_up 16\nscreenshot out.png\nanswer 250\nanswer cancel\nsdk consent\nquit\n");
   auto* cmds = std::get_if<std::vector<ScriptCommand>>(&ok);
   ASSERT_NE(cmds, nullptr) << std::get<ScriptError>(ok).message;
   using K = ScriptCommand::Kind;
   std::vector<K> kinds;
   for (const auto& c : *cmds) kinds.push_back(c.kind);
-  EXPECT_EQ(kinds, (std::vector<K>{K::wait,     K::press,      K::wait,   K::release,  K::wait,
-                                   K::key_down, K::wait,       K::key_up, K::key_down, K::wait,
-                                   K::key_up,   K::key_down,   K::wait,   K::key_up,   K::key_down,
-                                   K::key_up,   K::screenshot, K::answer, K::answer,   K::quit}));
+  EXPECT_EQ(kinds, (std::vector<K>{K::wait,   K::press,  K::wait,     K::release, K::wait,       K::key_down,
+                                   K::wait,   K::key_up, K::key_down, K::wait,    K::key_up,     K::key_down,
+                                   K::wait,   K::key_up, K::key_down, K::key_up,  K::screenshot, K::answer,
+                                   K::answer, K::sdk,    K::quit}));
   EXPECT_EQ((*cmds)[1].x, 10.5);
   EXPECT_EQ((*cmds)[5].number, 'M');
   EXPECT_EQ((*cmds)[8].number, rt::key::back);
@@ -41,6 +41,7 @@ TEST(Script, CommandsParseAndBadLinesSayWhereAndWhat) {
       {"network maybe", "on or off"},
       {"pack_off_device", "a pack"},
       {"downloads_fail_at 2", "share from 0 to 1"},
+      {"sdk rain", "sdk needs one of banner_fail"},
   };
   for (auto [text, part] : bad) {
     auto r = parse_script(text);

@@ -103,7 +103,12 @@ TEST(StartUp, DesktopMakesEverythingAtOnceAndLeavesAfterOneFrame) {
   EXPECT_EQ(s.lines().size(), 3u);     // no second ad controller: timer 1 ended with the room
   EXPECT_EQ(s.g.world().count<services::mediation_child>(), 1);
   EXPECT_EQ(s.g.platform.count_played(6), 0);
-  for (const auto& line : analytics_lines(s.g)) EXPECT_EQ(line.find("funnel"), std::string::npos) << line;
+  // The start room's entry is reported once, by the analytics host: the start-up sends its own
+  // only on phones.
+  int start_entries = 0;
+  for (const auto& line : analytics_lines(s.g))
+    start_entries += line.find("{\\\"rm_start\\\":{\\\"enter\\\"") != std::string::npos;
+  EXPECT_EQ(start_entries, 1);
   EXPECT_EQ(lasting_in_order(s.g.world()), kLasting);  // all eight lived through both changes
 }
 
