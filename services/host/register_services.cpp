@@ -8,6 +8,7 @@
 #include "services/analytics/send_event.h"
 #include "services/config/remote_config_host.h"
 #include "services/gates/age_input_controller.h"
+#include "services/gates/register_gates.h"
 #include "services/host/service_host.h"
 
 namespace services {
@@ -31,6 +32,7 @@ void register_services(rt::World& world) {
   links.factories["analytics"] = factory<analytics>();
   links.factories["mediation_child"] = factory<mediation_child>();
   links.send_event = send_event;
+  register_gates(world);
   links.spr_text = [](rt::World& w, int index) {
     auto& texts = w.state<ServicesState>().spr_text;
     return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index].id() : -1;

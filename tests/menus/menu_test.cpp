@@ -19,6 +19,7 @@ T* find(MenusGame& g) {
   return g.world().first<T>();
 }
 
+// The parental and language buttons open the parental gate first: parental_flow_test.cpp.
 TEST(Menu, EachButtonLeadsToItsRoomAndTheBackButtonReturns) {
   MenusGame g;
   struct Case {
@@ -27,8 +28,6 @@ TEST(Menu, EachButtonLeadsToItsRoomAndTheBackButtonReturns) {
     int room;
   };
   const Case cases[] = {
-      {"parental (no gate in the build)", [](MenusGame& m) { return find<btnParental>(m); }, frame::room::parental},
-      {"language (no gate in the build)", [](MenusGame& m) { return find<lang_menu>(m); }, frame::room::langSel},
       {"prize claw", [](MenusGame& m) { return find<prize_claw_btn>(m); }, frame::room::prize_claw},
       {"play", [](MenusGame& m) { return find<frame::btn_play>(m); }, frame::room::vehicle_choose},
   };
