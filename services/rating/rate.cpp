@@ -11,20 +11,15 @@
 
 namespace services {
 
-namespace {
-
-bool on_ios(rt::World& world) { return world.state<rt::Launch>().os == rt::kOsIos; }
-
-}  // namespace
-
+// The desktop build opens the web pages of the phones' store addresses.
 std::string app_store_page(rt::World& world) {
   const BuildConfig& c = build_config(world);
-  return on_ios(world) ? c.ios_app_page : c.android_app_page;
+  return desktop_page(c, app_store_address(c, world.state<rt::Launch>().os));
 }
 
 std::string developer_store_page(rt::World& world) {
   const BuildConfig& c = build_config(world);
-  return on_ios(world) ? c.ios_developer_page : c.android_developer_page;
+  return desktop_page(c, developer_store_address(c, world.state<rt::Launch>().os));
 }
 
 bool open_store_page(rt::World& world, const std::string& url) {

@@ -165,7 +165,7 @@ TEST(ParentalRoomFlow, StoreButtonsOfflineOpenNoInetAndOnlineOpenTheirPages) {
   sdk::set_online(g.world(), true);
   g.press<services::btnOther>();
   ASSERT_EQ(g.opened().size(), 1u);
-  EXPECT_EQ(g.opened()[0], "https://store.hillhop.example/android/developer?id=hillhop-games");
+  EXPECT_EQ(g.opened()[0], "https://play.store.example/store/apps/dev?id=1000000000000000003");
   EXPECT_EQ(g.saved_rate(), 0) << "the other games change no setting";
 
   frame::open_dialog(g.world(), "no_inet");  // a dialog open meanwhile closes first
@@ -174,7 +174,7 @@ TEST(ParentalRoomFlow, StoreButtonsOfflineOpenNoInetAndOnlineOpenTheirPages) {
   g.h().step(2);
   EXPECT_FALSE(g.world().exists<frame::dlg>());
   ASSERT_EQ(g.opened().size(), 2u);
-  EXPECT_EQ(g.opened()[1], "https://store.hillhop.example/android/details?id=org.hillhop.game");
+  EXPECT_EQ(g.opened()[1], "https://play.store.example/store/apps/details?id=org.hillhop.game");
   EXPECT_EQ(g.saved_rate(), 1);
   EXPECT_EQ(g.state().setting.value("rate", 0), 1);
 }
