@@ -32,7 +32,7 @@ constexpr std::int64_t kMidJune2026 = 1781524800;
 // The game in the menu with the ad SDK's age check asked for during another screen, as the
 // ad stand-in asks it; the next entry into the menu has turned into the age gate.
 struct AgeGate : MenusGame {
-  AgeGate() {
+  explicit AgeGate(int window_w = 1024, int window_h = 575) : MenusGame(window_w, window_h) {
     sdk::set_now(world(), kMidJune2026);
     go(frame::room::vehicle_choose);
     h().post_async({{"id", "ad_sdk"}, {"type", "cmp"}, {"action", "age_gate"}});
@@ -151,14 +151,14 @@ TEST(AgeGateFlow, ThePrivacyLinkOpensThePageAndCountsEveryTouch) {
 }
 
 TEST(AgeGateScreens, TheGateAndItsWheelAtRestAndMidFlingForPeopleToLookAt) {
-  std::filesystem::create_directories("/tmp/gates");
+  std::filesystem::create_directories("screenshots");
   AgeGate g;
   g.h().step(10);
-  EXPECT_TRUE(g.h().screenshot("/tmp/gates/age_gate.png"));
+  EXPECT_TRUE(g.h().screenshot("screenshots/age_gate.png"));
   g.tap_room(g.window()->x, g.window()->y);
   g.h().step(10);
   ASSERT_NE(g.list(), nullptr);
-  EXPECT_TRUE(g.h().screenshot("/tmp/gates/age_wheel_rest.png"));
+  EXPECT_TRUE(g.h().screenshot("screenshots/age_wheel_rest.png"));
   const double x = g.list()->x, y = g.list()->y;
   g.h().press(0, x, y + 60, false);
   g.h().step();
@@ -169,13 +169,19 @@ TEST(AgeGateScreens, TheGateAndItsWheelAtRestAndMidFlingForPeopleToLookAt) {
   g.h().release(0, x, y - 30, false);
   g.h().step(2);
   EXPECT_NE(g.list()->wheel.scroll_speed, 0);
-  EXPECT_TRUE(g.h().screenshot("/tmp/gates/age_wheel_fling.png"));
+  EXPECT_TRUE(g.h().screenshot("screenshots/age_wheel_fling.png"));
   g.wait_for_rest();
   EXPECT_GT(g.list()->wheel.age, 14);
   g.h().step(2);
   g.tap_list_button(age_input_list::kOk);
   g.h().step(5);
-  EXPECT_TRUE(g.h().screenshot("/tmp/gates/age_gate_chosen.png"));
+  EXPECT_TRUE(g.h().screenshot("screenshots/age_gate_chosen.png"));
+  for (auto [w, h] : {std::pair{1440, 600}, std::pair{800, 600}}) {
+    AgeGate other(w, h);
+    other.tap_room(other.window()->x, other.window()->y);
+    other.h().step(10);
+    EXPECT_TRUE(other.h().screenshot("screenshots/age_wheel_" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
+  }
 }
 
 }  // namespace

@@ -180,22 +180,22 @@ TEST(ParentalRoomFlow, StoreButtonsOfflineOpenNoInetAndOnlineOpenTheirPages) {
 }
 
 TEST(ParentalScreens, GateAndParentalRoomForPeopleToLookAt) {
-  std::filesystem::create_directories("/tmp/gates");
+  std::filesystem::create_directories("screenshots");
   MenusGame g;
   open_gate(g, *find<btnParental>(g));
   g.h().step(2);
-  EXPECT_TRUE(g.h().screenshot("/tmp/gates/parental_gate.png"));
+  EXPECT_TRUE(g.h().screenshot("screenshots/parental_gate.png"));
   g.press_button(answer(g, true)->x, answer(g, true)->y);
   ASSERT_TRUE(g.settle_in(frame::room::parental));
   g.h().step(30);
-  EXPECT_TRUE(g.h().screenshot("/tmp/gates/parental_room.png"));
+  EXPECT_TRUE(g.h().screenshot("screenshots/parental_room.png"));
   for (auto [w, h] : {std::pair{1440, 600}, std::pair{800, 600}}) {
     MenusGame wide(w, h);
     open_gate(wide, *find<btnParental>(wide));
     wide.press_button(answer(wide, true)->x, answer(wide, true)->y);
     ASSERT_TRUE(wide.settle_in(frame::room::parental));
     wide.h().step(30);
-    EXPECT_TRUE(wide.h().screenshot("/tmp/gates/parental_room_" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
+    EXPECT_TRUE(wide.h().screenshot("screenshots/parental_room_" + std::to_string(w) + "x" + std::to_string(h) + ".png"));
   }
 }
 
