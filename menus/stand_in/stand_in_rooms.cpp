@@ -28,7 +28,6 @@ void back_button_room(rt::World& w) {
 
 void add_stand_in_rooms(rt::World& world) {
   add_room_once(world, frame::room::prize_claw, "rm_prize_claw", back_button_room);
-  add_room_once(world, frame::room::langSel, "rm_langSel", back_button_room);
 }
 
 }  // namespace menus
