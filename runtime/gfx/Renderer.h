@@ -79,7 +79,8 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   // A PNG from the data root ("UI/…", "sprites/…") as a new sprite: frames side by side,
   // origin at the frame's centre. -1 (and one log line) when it cannot be read.
   int load_sprite(const std::string& data_path, int frames = 1);
-  int add_sprite(const Image& image, int frames = 1);
+  // share: on a page of the atlas (a picture that lasts) rather than a texture of its own.
+  int add_sprite(const Image& image, int frames = 1, bool share = true);
   void delete_sprite(int id);
   const Sprite* sprite(int id) { return sprites_.get(id); }
   // A frame's texture for vertex buffers: coordinates outside 0..1 repeat the whole picture.
