@@ -148,6 +148,8 @@ class Backend {
   // --- desktop window and dialogs ---
   virtual void message_box(const std::string& /*text*/) {}  // non-blocking
   virtual void toast(const std::string& /*text*/) {}        // a short system message
+  // Opens a web page (http or https only) in the system's browser; false when refused.
+  virtual bool open_url(const std::string& /*url*/) { return false; }
   // A blocking prompt for a whole number; none when the user cancels or there is no window.
   virtual std::optional<long long> prompt_number(const std::string& /*title*/, long long /*value*/) {
     return std::nullopt;

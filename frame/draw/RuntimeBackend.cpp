@@ -365,6 +365,15 @@ void RuntimeBackend::toast(const std::string& text) {
   if (renderer()) rt::show_message(world_, text);
 }
 
+// Only web pages: an address from a data file must never start a program or open a file.
+bool RuntimeBackend::open_url(const std::string& url) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    world_.log().line("open_url: refused (not a web page): " + url);
+    return false;
+  }
+  return rt::open_url(world_, url);
+}
+
 std::optional<long long> RuntimeBackend::prompt_number(const std::string& title, long long value) {
   if (!renderer()) return std::nullopt;
   return rt::prompt_integer(world_, title, value);

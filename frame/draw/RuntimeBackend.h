@@ -84,6 +84,7 @@ class RuntimeBackend : public Backend {
 
   void message_box(const std::string& text) override;
   void toast(const std::string& text) override;
+  bool open_url(const std::string& url) override;
   std::optional<long long> prompt_number(const std::string& title, long long value) override;
   void window_size(int& w, int& h) override;
   void set_window_size(int w, int h) override;

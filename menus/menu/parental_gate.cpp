@@ -1,16 +1,10 @@
 #include "menus/menu/parental_gate.h"
 
-#include "frame/FrameLinks.h"
 #include "runtime/core/World.h"
+#include "services/gates/parental/captcha_dialog.h"
 
 namespace menus {
 
-void ask_parental_gate(rt::Instance& caller) {
-  auto& links = caller.world().state<frame::FrameLinks>();
-  if (links.captcha)
-    links.captcha(caller.world(), caller, kGatePassed);
-  else
-    caller.user_event(kGatePassed);
-}
+void ask_parental_gate(rt::Instance& caller) { services::captcha(caller.world(), caller, kGatePassed); }
 
 }  // namespace menus

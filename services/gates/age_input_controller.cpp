@@ -2,8 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ad_sdk.h"
 #include "runtime/core/World.h"
 #include "services/ServicesState.h"
+#include "services/gates/age/consent_report.h"
+#include "services/host/callback_text.h"
 
 namespace services {
 
@@ -13,10 +16,11 @@ void age_input_controller::on_create() {
 }
 
 void age_input_controller::on_async(const nlohmann::json& m) {
-  if (!m.is_object() || m.value("id", std::string()) != "ad_sdk" || m.value("type", std::string()) != "cmp")
-    return;
+  if (callback_text(m, "id") != "ad_sdk" || callback_text(m, "type") != "cmp") return;
+  const std::string action = callback_text(m, "action");
   auto& show = world().state<ServicesState>().show_age_window;
-  if (m.value("action", std::string()) == "age_gate" && show == 0) show = 1;
+  if (action == "age_gate" && show == 0) show = 1;
+  if (action == "consent_get") report_consent_once(world(), sdk::AdSdk_readConsent(world()));
 }
 
 }  // namespace services

@@ -9,6 +9,7 @@
 #include "services/config/build_config.h"
 #include "services/config/remote_config_host.h"
 #include "services/gates/age_input_controller.h"
+#include "services/gates/register_gates.h"
 #include "services/host/rebuild_dialog_texts.h"
 #include "services/host/service_host.h"
 
@@ -36,6 +37,7 @@ void register_services(rt::World& world) {
   links.send_event = send_event;
   links.spr_text = [](rt::World& w, int index) { return w.state<ServicesState>().spr_text.image(index); };
   links.renew_dialog_texts = rebuild_dialog_texts;
+  register_gates(world);
 }
 
 }  // namespace services

@@ -9,7 +9,6 @@
 #include "menus/menu/btnParental.h"
 #include "menus/menu/lang_menu.h"
 #include "menus/menu/prize_claw_btn.h"
-#include "menus/stand_in/menu_return_btn.h"
 #include "services/ServicesState.h"
 
 namespace menus::test {
@@ -26,6 +25,7 @@ frame::btn* back_button(MenusGame& g) {
   return find<localisation::btn_loc_back>(g);
 }
 
+// The parental and language buttons open the parental gate first: parental_flow_test.cpp.
 TEST(Menu, EachButtonLeadsToItsRoomAndTheBackButtonReturns) {
   MenusGame g;
   struct Case {
@@ -34,8 +34,6 @@ TEST(Menu, EachButtonLeadsToItsRoomAndTheBackButtonReturns) {
     int room;
   };
   const Case cases[] = {
-      {"parental (no gate in the build)", [](MenusGame& m) { return find<btnParental>(m); }, frame::room::parental},
-      {"language (no gate in the build)", [](MenusGame& m) { return find<lang_menu>(m); }, frame::room::langSel},
       {"prize claw", [](MenusGame& m) { return find<prize_claw_btn>(m); }, frame::room::prize_claw},
       {"play", [](MenusGame& m) { return find<frame::btn_play>(m); }, frame::room::vehicle_choose},
   };
@@ -61,31 +59,7 @@ TEST(Menu, TheLanguageButtonStandsInFromTheRightEdge) {
   EXPECT_DOUBLE_EQ(lang->y, 64);
 }
 
-TEST(Menu, AnAgeCheckRequestDetoursOnceAndThePlainAgeRoomReturns) {
-  MenusGame g;
-  auto& show = g.world().state<services::ServicesState>().show_age_window;
-  show = 1;
-  g.go(frame::room::vehicle_choose);
-  ASSERT_TRUE(g.go(frame::room::menu) || g.world().room() == frame::room::age_input);
-  g.h().step(2);
-  EXPECT_EQ(g.world().room(), frame::room::age_input);
-  EXPECT_EQ(show, 2);
-  EXPECT_EQ(g.world().count<frame::btn>(), 1);  // nothing of the menu was built
-
-  auto* ok = find<menu_return_btn>(g);
-  ASSERT_NE(ok, nullptr);
-  g.press_button(ok->x, ok->y);
-  g.h().step();
-  EXPECT_EQ(g.world().room(), frame::room::menu);
-  EXPECT_FALSE(g.world().exists<frame::swap_room>());  // a plain change, no transition
-  EXPECT_NE(find<btnParental>(g), nullptr);
-  EXPECT_EQ(g.world().count<frame::btn>(), 4);
-
-  // Once a run: the next entry builds the menu.
-  g.go(frame::room::vehicle_choose);
-  EXPECT_TRUE(g.go(frame::room::menu));
-  EXPECT_EQ(g.world().count<frame::btn>(), 4);
-}
+// The detour to the age gate: age_gate_flow_test.cpp.
 
 }  // namespace
 }  // namespace menus::test

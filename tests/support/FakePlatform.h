@@ -49,6 +49,7 @@ struct FakePlatform : frame::Backend, rt::AnimationSource {
   std::optional<long long> prompt_answer;
   std::vector<std::string> prompts;
   std::vector<std::string> toasts;
+  std::vector<std::string> opened_urls;
   struct Drawn {
     int sprite;
     double x, y, xscale, yscale;
@@ -129,6 +130,11 @@ struct FakePlatform : frame::Backend, rt::AnimationSource {
   bool sound_playing(int n) override { return playing.count(n) > 0; }
   void message_box(const std::string& text) override { messages.push_back(text); }
   void toast(const std::string& text) override { toasts.push_back(text); }
+  bool open_url(const std::string& url) override {
+    const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (web) opened_urls.push_back(url);
+    return web;
+  }
   std::optional<long long> prompt_number(const std::string& title, long long) override {
     prompts.push_back(title);
     return prompt_answer;

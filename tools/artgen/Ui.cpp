@@ -305,6 +305,21 @@ std::string lang_frame(Ctx& c) {
   return s + shine(m, m, c.w - 2 * m, c.h - 2 * m, 0.3);
 }
 
+// The birth-year list's frame: a deep band under its white title and a light face for the
+// dark year rows.
+std::string age_window(Ctx& c) {
+  const Rgb col = color(c.s("color", "blue"));
+  const double sw = std::max(4.0, c.stroke() * 0.6), m = sw, w = c.w, h = c.h;
+  const Rgb deep = col.mix({30, 40, 90}, 0.45), face = col.mix({255, 255, 255}, 0.85);
+  const double inner = m + 14, band = c.n("band", 76);
+  std::string s = rect(m, m + 6, w - 2 * m, h - 2 * m - 6, 34, col.dark(), sw);
+  s += rect(m, m, w - 2 * m, h - 2 * m - 8, 34, col.hex(), sw);
+  s += rect(inner, inner, w - 2 * inner, h - 2 * inner - 8, 24, face.hex(), sw * 0.6);
+  s += rect(inner, inner, w - 2 * inner, band, 24, deep.hex());
+  s += rect(inner, inner + band / 2, w - 2 * inner, band / 2, 0, deep.hex());
+  return s;
+}
+
 std::string age_select(Ctx& c) {
   return rect(4, 4, c.w - 8, c.h - 8, 24, "#ffd23f66", 6, "#ffb000");
 }
@@ -314,7 +329,7 @@ const Kind kinds[] = {
     {"panel", panel},             {"tile", tile},           {"title", title},    {"price", price},
     {"dot", dot},                 {"counter", counter},     {"coin", coin},      {"bar", bar},
     {"cursor", cursor},           {"hand", hand},           {"pedal", pedal},    {"lang_frame", lang_frame},
-    {"age_select", age_select},   {nullptr, nullptr}};
+    {"age_select", age_select},   {"age_window", age_window}, {nullptr, nullptr}};
 
 }  // namespace
 
