@@ -21,9 +21,10 @@ std::string quoted(const std::string& value) {
 
 std::string event_json(const std::vector<std::string>& v) {
   if (v.empty()) return "";
-  if (v.size() == 1) return "{" + quoted(v[0]) + ":\"\"}";
+  if (v.size() == 1) return std::string("{").append(quoted(v[0])).append(":\"\"}");
   std::string text = quoted(v.back());
-  for (std::size_t i = v.size() - 1; i-- > 0;) text = "{" + quoted(v[i]) + ":" + text + "}";
+  for (std::size_t i = v.size() - 1; i-- > 0;)
+    text = std::string("{").append(quoted(v[i])).append(":").append(text).append("}");
   return text;
 }
 
