@@ -36,7 +36,7 @@ void Instance::draw_self() {
 }
 
 void Instance::detach(const Attachment* a) {
-  std::erase_if(attachments_, [a](const std::unique_ptr<Attachment>& p) { return p.get() == a; });
+  std::erase_if(attachments_, [a](const AttachmentSlot& slot) { return slot.attachment.get() == a; });
 }
 
 }  // namespace rt

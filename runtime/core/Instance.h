@@ -4,7 +4,11 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
+
+#include "runtime/core/TypeTag.h"
 
 namespace rt {
 
@@ -64,14 +68,22 @@ class Instance {
   // --- attachments (runtime modules) ---
   template <class A>
   A* attachment() const {
-    for (auto& a : attachments_)
-      if (auto* p = dynamic_cast<A*>(a.get())) return p;
+    // Asked for every instance every frame (is it following a path?): an attachment of a final
+    // type is found by the tag of the type it was attached as, far cheaper than a cast that fails.
+    if constexpr (std::is_final_v<A>) {
+      for (const auto& slot : attachments_)
+        if (slot.final_tag == type_tag<A>() || (!slot.final_tag && typeid(*slot.attachment) == typeid(A)))
+          return static_cast<A*>(slot.attachment.get());
+    } else {
+      for (const auto& slot : attachments_)
+        if (auto* p = dynamic_cast<A*>(slot.attachment.get())) return p;
+    }
     return nullptr;
   }
   template <class A>
   A& attach(std::unique_ptr<A> a) {
     A& ref = *a;
-    attachments_.push_back(std::move(a));
+    attachments_.push_back({std::is_final_v<A> ? type_tag<A>() : nullptr, std::move(a)});
     return ref;
   }
   void detach(const Attachment* a);
@@ -107,7 +119,12 @@ class Instance {
   World* world_ = nullptr;
   InstanceId id_ = kNoInstance;
   bool alive_ = true;
-  std::vector<std::unique_ptr<Attachment>> attachments_;
+  std::uint16_t frame_events_ = 0xFF;  // FrameEvents.h: the events its type has handlers for
+  struct AttachmentSlot {
+    const void* final_tag;  // type_tag of the attachment's type when it is final, else none
+    std::unique_ptr<Attachment> attachment;
+  };
+  std::vector<AttachmentSlot> attachments_;
 };
 
 }  // namespace rt

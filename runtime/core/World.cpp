@@ -29,14 +29,12 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double dep
   inst->y = inst->ystart = inst->yprevious = y;
   inst->depth = depth;
   by_id_[inst->id_] = inst.get();
-  ++instances_epoch_;
   instances_.push_back(std::move(inst));
   draw_order_dirty_ = true;
 }
 
 void World::forget(Instance& inst) {
   by_id_.erase(inst.id_);
-  ++instances_epoch_;
   draw_order_dirty_ = true;
 }
 
@@ -59,7 +57,18 @@ Instance* World::find(InstanceId id) const {
 
 void World::compact() {
   assert(iterating_ == 0 && "compact during iteration");
-  std::erase_if(instances_, [](const std::unique_ptr<Instance>& p) { return !p->alive(); });
+  auto dead = [](const std::unique_ptr<Instance>& p) { return !p->alive(); };
+  if (std::none_of(instances_.begin(), instances_.end(), dead)) return;
+  // The type lists first, while the dead can still be asked; their scanned prefixes shrink by
+  // the dead in them.
+  const std::size_t n = instances_.size();
+  alive_before_.assign(n + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) alive_before_[i + 1] = alive_before_[i] + (instances_[i]->alive() ? 1 : 0);
+  for (auto& [tag, list] : type_lists_) {
+    std::erase_if(list.members, [](const Member& m) { return !m.instance->alive(); });
+    list.scanned = alive_before_[list.scanned];
+  }
+  std::erase_if(instances_, dead);
 }
 
 // --- rooms ---
@@ -135,6 +144,10 @@ void World::deliver_async() {
 
 void World::run_timers() {
   for_each_alive([](Instance& inst) {
+    // Most instances have no timer running: one pass over all twelve tells.
+    bool running = false;
+    for (int left : inst.timers) running |= left > 0;
+    if (!running) return;
     for (int t = 0; t < kTimerCount && inst.alive(); ++t) {
       int& left = inst.timers[t];
       if (left > 0 && --left == 0) {
@@ -176,18 +189,18 @@ void World::run_draw() {
   // The order is fixed for the whole draw; instances destroyed while drawing are skipped.
   std::vector<Instance*> order = draw_order();
   IterationGuard guard(*this);
-  auto pass = [&](void (Instance::*event)()) {
+  auto pass = [&](void (Instance::*event)(), std::uint16_t handled) {
     for (Instance* i : order)
-      if (i->alive() && i->visible) (i->*event)();
+      if (i->alive() && i->visible && (handled == frame_event::always || has_handler(*i, handled))) (i->*event)();
   };
   for (auto& s : subsystems_) s->draw_begin(*this);
-  pass(&Instance::on_draw_begin);
-  pass(&Instance::on_draw);
-  pass(&Instance::on_draw_end);
+  pass(&Instance::on_draw_begin, frame_event::draw_begin);
+  pass(&Instance::on_draw, frame_event::always);  // its base handler draws the instance
+  pass(&Instance::on_draw_end, frame_event::draw_end);
   for (auto& s : subsystems_) s->gui_begin(*this);
-  pass(&Instance::on_gui_draw_begin);
-  pass(&Instance::on_gui_draw);
-  pass(&Instance::on_gui_draw_end);
+  pass(&Instance::on_gui_draw_begin, frame_event::gui_draw_begin);
+  pass(&Instance::on_gui_draw, frame_event::gui_draw);
+  pass(&Instance::on_gui_draw_end, frame_event::gui_draw_end);
   for (auto& s : subsystems_) s->present(*this);
 }
 
@@ -215,13 +228,17 @@ void World::run_frame() {
   for_each_alive([](Instance& i) {
     i.xprevious = i.x;
     i.yprevious = i.y;
-    i.on_begin_step();
+    if (has_handler(i, frame_event::begin_step)) i.on_begin_step();
   });
   run_timers();
   run_key_events();
-  for_each_alive([](Instance& i) { i.on_step(); });
+  for_each_alive([](Instance& i) {
+    if (has_handler(i, frame_event::step)) i.on_step();
+  });
   for (auto& s : subsystems_) s->after_step(*this);
-  for_each_alive([](Instance& i) { i.on_end_step(); });
+  for_each_alive([](Instance& i) {
+    if (has_handler(i, frame_event::end_step)) i.on_end_step();
+  });
   animate_sprites();
   for (auto& s : subsystems_) s->animate(*this);
   run_draw();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "runtime/core/FrameEvents.h"
 #include "runtime/core/Input.h"
 #include "runtime/core/Instance.h"
 #include "runtime/core/Log.h"
@@ -40,6 +41,7 @@ class World {
   T& create(double x, double y, double depth = 0, Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& inst = *owned;
+    inst.frame_events_ = frame_events_of<T>();
     adopt(std::move(owned), x, y, depth);
     if constexpr (OneOnlyType<T>) note_one_only(typeid(typename T::one_only_type), inst);
     inst.on_create();
@@ -55,15 +57,16 @@ class World {
 
   // Every live instance of T and of the types derived from it, in instance (creation) order.
   // Instances made during the walk are not visited; instances destroyed during it are skipped.
-  // The list of each type is remembered until an instance is made or destroyed, so a frame's
-  // many walks over a few types cost no type test of every instance.
   template <class T, class F>
   void each(F&& fn) {
     IterationGuard guard(*this);
-    // Held for the walk: a walk inside it may make instances and list the type anew.
-    const std::shared_ptr<const TypedList> list = typed_list<T>();
-    for (const auto& [inst, typed] : *list)
-      if (inst->alive()) fn(*static_cast<T*>(typed));
+    const TypeList& list = type_list<T>();
+    const std::size_t n = list.members.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      // A copy: the walk's own calls may add to the list.
+      const Member m = list.members[i];
+      if (m.instance->alive()) fn(*static_cast<T*>(m.as_type));
+    }
   }
   template <class T>
   std::vector<T*> all() {
@@ -71,17 +74,11 @@ class World {
     each<T>([&](T& t) { out.push_back(&t); });
     return out;
   }
-  // Remembered per type until an instance is made or destroyed: until then the answer cannot change.
   template <class T>
   T* first() {
-    FirstFound& found = first_found_[type_tag<T>()];
-    if (found.epoch == instances_epoch_) return static_cast<T*>(found.instance);
-    T* hit = nullptr;
-    for (auto& p : instances_)
-      if (p->alive())
-        if ((hit = dynamic_cast<T*>(p.get()))) break;
-    found = {hit, instances_epoch_};
-    return hit;
+    for (const Member& m : type_list<T>().members)
+      if (m.instance->alive()) return static_cast<T*>(m.as_type);
+    return nullptr;
   }
   template <class T>
   bool exists() {
@@ -164,26 +161,27 @@ class World {
   struct StateHolder : StateHolderBase {
     S value{};
   };
-  struct FirstFound {
-    void* instance = nullptr;
-    std::uint64_t epoch = 0;  // never current: the world starts at epoch 1
+  // The instances of one type (and of the types derived from it) in instance order, so that a
+  // walk over them looks at no other instance: a race frame walks a few types among hundreds of
+  // instances many times. Instances made since the last look are added then; the dead leave
+  // the list when the world drops them.
+  struct Member {
+    Instance* instance;
+    void* as_type;  // the instance as the list's type
   };
-  // Live instances of one type at an epoch: each with the pointer to its T part.
-  using TypedList = std::vector<std::pair<Instance*, void*>>;
-  struct TypedFound {
-    std::shared_ptr<const TypedList> list;
-    std::uint64_t epoch = 0;
+  struct TypeList {
+    std::vector<Member> members;
+    std::size_t scanned = 0;  // instances_[0, scanned) have been looked at
   };
   template <class T>
-  std::shared_ptr<const TypedList> typed_list() {
-    TypedFound& found = typed_found_[type_tag<T>()];
-    if (found.list && found.epoch == instances_epoch_) return found.list;
-    auto list = std::make_shared<TypedList>();
-    for (auto& p : instances_)
-      if (p->alive())
-        if (T* t = dynamic_cast<T*>(p.get())) list->emplace_back(p.get(), t);
-    found = {std::move(list), instances_epoch_};
-    return found.list;
+  const TypeList& type_list() {
+    TypeList& list = type_lists_[type_tag<T>()];
+    for (; list.scanned < instances_.size(); ++list.scanned) {
+      Instance* p = instances_[list.scanned].get();
+      if (!p->alive()) continue;
+      if (T* t = dynamic_cast<T*>(p)) list.members.push_back({p, t});
+    }
+    return list;
   }
   struct IterationGuard {
     explicit IterationGuard(World& w) : w(w) { ++w.iterating_; }
@@ -204,6 +202,7 @@ class World {
     for (std::size_t i = 0; i < n; ++i)
       if (instances_[i]->alive()) fn(*instances_[i]);
   }
+  static bool has_handler(const Instance& i, std::uint16_t event) { return (i.frame_events_ & event) != 0; }
   void deliver_async();
   void run_timers();
   void run_key_events();
@@ -234,9 +233,8 @@ class World {
   bool draw_order_dirty_ = true;
   std::vector<std::unique_ptr<Instance>> instances_;
   std::unordered_map<InstanceId, Instance*> by_id_;
-  std::uint64_t instances_epoch_ = 1;  // moves on whenever an instance is made or destroyed
-  std::unordered_map<const void*, FirstFound> first_found_;
-  std::unordered_map<const void*, TypedFound> typed_found_;
+  std::unordered_map<const void*, TypeList> type_lists_;  // references stay valid as it grows
+  std::vector<std::size_t> alive_before_;                  // compact()'s, kept for its storage
   std::unordered_map<std::type_index, InstanceId> one_only_;
 };
 

@@ -14,7 +14,7 @@ enum class PathEnd {
 
 // An instance's journey along a path, advanced once a frame after the step by PathMotion.
 // Speed is in pixels a frame at a point of speed 100; a negative speed travels from the end.
-class PathFollower : public Attachment {
+class PathFollower final : public Attachment {
  public:
   PathFollower(Path path, double speed, PathEnd end, double offset_x, double offset_y)
       : path_(std::move(path)), speed_(speed), end_(end), offset_x_(offset_x), offset_y_(offset_y) {}

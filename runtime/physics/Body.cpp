@@ -47,9 +47,10 @@ double Body::fps() const { return owner_.world().fps(); }
 
 void Body::sync_instance() {
   if (!live()) return;
-  owner_.x = x();
-  owner_.y = y();
-  owner_.image_angle = -rotation();
+  const b2Vec2& at = body_->GetPosition();
+  owner_.x = to_pixels(at.x);
+  owner_.y = to_pixels(at.y);
+  owner_.image_angle = -to_degrees(body_->GetAngle());
 }
 
 // --- fixtures ---

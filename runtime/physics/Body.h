@@ -23,7 +23,7 @@ inline constexpr FixtureId kNoFixture = 0;
 // impulses (N s) and torques (N m) are the solver's own units; points are room pixels.
 // After the world it lived in has gone (a persistent instance in a later room) every call is a
 // harmless no-op and the readers return 0.
-class Body : public Attachment {
+class Body final : public Attachment {
  public:
   Body(Instance& owner, std::weak_ptr<PhysicsWorld> world, b2Body* body);
   ~Body() override;

@@ -33,7 +33,7 @@ std::pair<float, float> ordered(double a, double b) {
 
 }  // namespace
 
-struct PhysicsWorld::Listeners : b2ContactFilter, b2DestructionListener {
+struct PhysicsWorld::Listeners : b2ContactFilter, b2ContactListener, b2DestructionListener {
   explicit Listeners(PhysicsWorld& world) : world(world) {}
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
@@ -43,6 +43,8 @@ struct PhysicsWorld::Listeners : b2ContactFilter, b2DestructionListener {
     return should_collide(a->GetFilterData().groupIndex, body_a->owner(), b->GetFilterData().groupIndex,
                           body_b->owner());
   }
+  void BeginContact(b2Contact* contact) override { world.contacts_.begin_touch(*contact); }
+  void EndContact(b2Contact* contact) override { world.contacts_.end_touch(*contact); }
   // The solver deletes the joints of a body it destroys; their ids must go with them.
   void SayGoodbye(b2Joint* joint) override { world.joints_.erase(joint->GetUserData().pointer); }
   void SayGoodbye(b2Fixture*) override {}
@@ -61,6 +63,7 @@ PhysicsWorld::PhysicsWorld(Key, World& world, double gravity_x, double gravity_y
           std::make_unique<b2World>(b2Vec2(static_cast<float>(std::isfinite(gravity_x) ? gravity_x : 0),
                                            static_cast<float>(std::isfinite(gravity_y) ? gravity_y : 0)))) {
   solver_->SetContactFilter(listeners_.get());
+  solver_->SetContactListener(listeners_.get());
   solver_->SetDestructionListener(listeners_.get());
 }
 
@@ -227,19 +230,20 @@ void PhysicsWorld::step() {
   solver_->Step(static_cast<float>(1.0 / std::max(1, world_.fps())), velocity_iterations_,
                 position_iterations_);
   sync_instances();
-  dispatch(collect_contact_events(*solver_));
+  contacts_.collect();
+  dispatch();
 }
 
-void PhysicsWorld::dispatch(const std::vector<ContactEvent>& events) {
-  for (const auto& e : events) {
-    Instance* self = world_.find(e.self);
-    Instance* other = world_.find(e.other);
+void PhysicsWorld::dispatch() {
+  for (const ContactEvents::Call& call : contacts_.calls()) {
     // A handler may have destroyed either of them: then it gets no further handler calls.
-    if (!self || !other || !self->alive() || !other->alive()) continue;
-    current_contact_ = e.info;
-    self->on_contact(*other);
+    if (!call.self->alive() || !call.other->alive()) continue;
+    contacts_.fill(call, current_contact_);
+    call.self->on_contact(*call.other);
   }
-  current_contact_ = {};
+  // Empty again outside the handlers; the points' storage stays for the next step.
+  current_contact_.points.clear();
+  current_contact_.normal = {};
 }
 
 }  // namespace rt

@@ -87,9 +87,11 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   void apply_spring(JointSlot& slot);
   void release_gone_bodies();
   void sync_instances();
-  void dispatch(const std::vector<ContactEvent>& events);
+  void dispatch();
 
   World& world_;
+  // Before the solver, which may still end touches while it goes.
+  ContactEvents contacts_;
   std::unique_ptr<Listeners> listeners_;
   std::unique_ptr<b2World> solver_;
   int velocity_iterations_ = kDefaultVelocityIterations;

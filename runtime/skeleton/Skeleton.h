@@ -16,7 +16,7 @@ class World;
 
 // What an instance showing a skeletal sprite plays: kept on the instance. Its animation speed
 // is the instance's image_speed (0 freezes it); image_index follows the current frame.
-struct SkeletonState : Attachment {
+struct SkeletonState final : Attachment {
   int sprite = -1;
   std::string animation;
   double time = 0;  // frames of the skeleton's fps

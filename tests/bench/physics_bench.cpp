@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -110,31 +112,32 @@ void build_props(rt::World& world) {
   }
 }
 
-void BM_RaceLikePhysicsStep(benchmark::State& state) {
-  rt::World world;
-  world.log().set_echo(false);
-  rt::install_physics(world);
-  rt::RoomDef room;
-  room.id = 1;
-  room.physics = true;
-  room.speed = 60;
-  world.add_room(room);
-  world.start_in(1);
-  rt::PhysicsWorld& physics = *rt::physics_world(world);
-  physics.set_iterations(static_cast<int>(state.range(0)));
-  build_terrain(world);
-  build_props(world);
-  std::vector<Car> cars;
-  for (int i = 0; i < 3; ++i) cars.push_back(build_car(world, physics, 300 + 150 * i, i == 0 ? 1 : -1));
-  for (int i = 0; i < 60; ++i) physics.step();  // settle on the road
+// The scene settled on the road, and what keeps it busy while a benchmark runs.
+struct Scene {
+  explicit Scene(int iterations) {
+    world.log().set_echo(false);
+    rt::install_physics(world);
+    rt::RoomDef room;
+    room.id = 1;
+    room.physics = true;
+    room.speed = 60;
+    world.add_room(room);
+    world.start_in(1);
+    physics = rt::physics_world(world);
+    physics->set_iterations(iterations);
+    build_terrain(world);
+    build_props(world);
+    for (int i = 0; i < 3; ++i) cars.push_back(build_car(world, *physics, 300 + 150 * i, i == 0 ? 1 : -1));
+    for (int i = 0; i < 60; ++i) physics->step();  // settle on the road
+  }
 
-  const double track_end = (kChainPoints - 50) * kPointSpacing;
-  for (auto _ : state) {
-    physics.step();
+  // Cars near the end go back to the start, wheels and all, keeping the scene busy for as long
+  // as the run lasts.
+  void recycle_cars() {
+    const double track_end = (kChainPoints - 50) * kPointSpacing;
     for (auto& car : cars) {
       rt::Body* b = rt::body_of(*car.body);
       if (b->x() < track_end) continue;
-      // Back to the start, wheels and all, keeping the scene busy for as long as the run lasts.
       const double dx = 300 - b->x(), dy = ground_y(300) - 80 - b->y();
       for (rt::Instance* part :
            {static_cast<rt::Instance*>(car.body), static_cast<rt::Instance*>(car.wheels[0]),
@@ -145,9 +148,46 @@ void BM_RaceLikePhysicsStep(benchmark::State& state) {
       }
     }
   }
-  state.counters["bodies"] = static_cast<double>(physics.body_count());
+
+  rt::World world;
+  rt::PhysicsWorld* physics = nullptr;
+  std::vector<Car> cars;
+};
+
+void BM_RaceLikePhysicsStep(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    scene.physics->step();
+    scene.recycle_cars();
+  }
+  state.counters["bodies"] = static_cast<double>(scene.physics->body_count());
 }
 // The race sets 5 solver iterations; 8 for comparison.
 BENCHMARK(BM_RaceLikePhysicsStep)->ArgName("iterations")->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// The layer's step beside the solver's own step of the same world, taken in turns so that both
+// meet the same scene and the same machine load: the layer's cost is the ratio's excess over 1.
+void BM_PhysicsStepBesideBareSolverStep(benchmark::State& state) {
+  Scene scene(static_cast<int>(state.range(0)));
+  b2World& solver = scene.physics->solver();
+  const float dt = 1.0f / 60;
+  using clock = std::chrono::steady_clock;
+  double layer_ns = 0, bare_ns = 0;
+  for (auto _ : state) {
+    auto t0 = clock::now();
+    scene.physics->step();
+    auto t1 = clock::now();
+    solver.Step(dt, scene.physics->velocity_iterations(), scene.physics->position_iterations());
+    auto t2 = clock::now();
+    layer_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
+    bare_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    scene.recycle_cars();
+  }
+  const double n = static_cast<double>(state.iterations());
+  state.counters["layer_step_us"] = layer_ns / n / 1000;
+  state.counters["bare_step_us"] = bare_ns / n / 1000;
+  state.counters["ratio"] = bare_ns > 0 ? layer_ns / bare_ns : 0;
+}
+BENCHMARK(BM_PhysicsStepBesideBareSolverStep)->ArgName("iterations")->Arg(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A race frame on the busiest track: its logic and physics beside the physics step alone of
-// the same world in the same run, and a whole drawn frame on the offscreen renderer.
+// A race frame on the busiest track: its logic and physics (the frame without its draw pass)
+// beside the physics step alone of the same world in the same run, and a whole drawn frame on
+// the offscreen renderer.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,12 +15,23 @@ namespace {
 using race::bench::start_racing;
 using race::test::RaceHarness;
 
+using clock = std::chrono::steady_clock;
+
+// Times the frame's draw pass: installed last, its animation hook is the last thing before the
+// draw events and its present hook the last thing after them.
+struct DrawPassClock : rt::Subsystem {
+  void animate(rt::World&) override { started = clock::now(); }
+  void present(rt::World&) override { ns += std::chrono::duration<double, std::nano>(clock::now() - started).count(); }
+  clock::time_point started;
+  double ns = 0;
+};
+
 void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
   RaceHarness g;
   g.platform().sizes["spr_pedal"] = support::FakePlatform::box(170, 260);
   start_racing(g);
   rt::PhysicsWorld* physics = rt::physics_world(g.world());
-  using clock = std::chrono::steady_clock;
+  auto& draw_pass = g.world().install<DrawPassClock>();
   double frame_ns = 0, step_ns = 0;
   for (auto _ : state) {
     // What the recording stand-in keeps of the drawing is the test's, not the game's cost.
@@ -30,17 +42,27 @@ void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
     auto t0 = clock::now();
     g.world().run_frame();
     auto t1 = clock::now();
+    // The race must not end within the run: the physics world goes with the race room.
+    if (rt::physics_world(g.world()) != physics) {
+      state.SkipWithError("the race ended before the benchmark did");
+      break;
+    }
     physics->step();
     auto t2 = clock::now();
     frame_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
     step_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
   }
   const double n = static_cast<double>(state.iterations());
+  const double logic_ns = frame_ns - draw_pass.ns;  // the frame's logic and its physics step
   state.counters["race_frame_us"] = frame_ns / n / 1000;
+  state.counters["draw_pass_us"] = draw_pass.ns / n / 1000;
   state.counters["physics_step_us"] = step_ns / n / 1000;
-  state.counters["ratio"] = step_ns > 0 ? frame_ns / step_ns : 0;
+  // The frame's logic and physics against the physics step alone; with the draw pass as well.
+  state.counters["ratio"] = step_ns > 0 ? logic_ns / step_ns : 0;
+  state.counters["frame_ratio"] = step_ns > 0 ? frame_ns / step_ns : 0;
 }
-BENCHMARK(BM_RaceFrameBesideBarePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+// Each frame also takes a second physics step: 1,500 frames stay well short of the line.
+BENCHMARK(BM_RaceFrameBesideBarePhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
 void BM_DrawnRaceFrame(benchmark::State& state) {
   RaceHarness g(/*graphics=*/true);

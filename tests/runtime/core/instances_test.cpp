@@ -66,6 +66,46 @@ TEST_F(Instances, FirstFollowsCreationDestructionAndRoomChange) {
   EXPECT_FALSE(world.exists<Derived>());
 }
 
+// The walks by type remember what they have seen; the world dropping its dead between frames
+// must neither lose nor repeat an instance, for types asked before and after.
+TEST_F(Instances, QueriesStayRightAcrossFramesThatDropTheDead) {
+  auto& a = world.create<Base>(0, 0);
+  world.create<Other>(0, 0);
+  auto& b = world.create<Derived>(0, 0);
+  EXPECT_EQ(world.all<Base>(), (std::vector<Base*>{&a, &b}));
+  a.destroy();
+  auto& c = world.create<Base>(0, 0);
+  world.run_frame();  // a leaves the world's list here
+  auto& d = world.create<Derived>(0, 0);
+  EXPECT_EQ(world.all<Base>(), (std::vector<Base*>{&b, &c, &d}));
+  EXPECT_EQ(world.all<Derived>(), (std::vector<Derived*>{&b, &d}));
+  EXPECT_EQ(world.count<Other>(), 1);
+  b.destroy();
+  world.run_frame();
+  EXPECT_EQ(world.all<Base>(), (std::vector<Base*>{&c, &d}));
+  EXPECT_EQ(world.first<Derived>(), &d);
+}
+
+// The frame loop skips the events a type has no handler for; a handler declared by a base
+// between the type and Instance still runs.
+struct Stepper : Instance {
+  void on_end_step() override { ++end_steps; }
+  void on_gui_draw() override { ++gui_draws; }
+  int end_steps = 0, gui_draws = 0;
+};
+struct QuietStepper : Stepper {};
+
+TEST_F(Instances, InheritedHandlersRunEveryFrame) {
+  auto& own = world.create<Stepper>(0, 0);
+  auto& inherited = world.create<QuietStepper>(0, 0);
+  world.run_frame();
+  world.run_frame();
+  for (Stepper* s : {&own, static_cast<Stepper*>(&inherited)}) {
+    EXPECT_EQ(s->end_steps, 2);
+    EXPECT_EQ(s->gui_draws, 2);
+  }
+}
+
 // While walking the instances, a handler destroys a later one and creates new ones.
 class Killer : public Instance {
  public:

@@ -102,6 +102,56 @@ TEST_F(PhysicsScene, HandlersRunInInstanceOrderAndSkipWhatAHandlerDestroyed) {
   EXPECT_EQ(order, (std::vector<InstanceId>{ground.id(), second.id()}));
 }
 
+TEST_F(PhysicsScene, FixturesOfOnePairMakeOneCallWithAllTheirPoints) {
+  Thing& ground = box(0, 400, 300, 20, 0, 0);
+  Thing& bench = box(0, 330, 50, 5, 1, 0);  // a plank on two legs
+  for (double leg : {-40.0, 40.0}) bind_fixture(bench, box_def(5, 20, 1, 0), leg, 25);
+  bench.handles = any;
+  step(90);
+  bench.calls.clear();
+  step();
+  ASSERT_EQ(bench.calls.size(), 1u);
+  const ContactInfo& feet = bench.calls[0].info;
+  ASSERT_EQ(feet.points.size(), 4u);  // two corners of each leg
+  for (auto p : feet.points) EXPECT_NEAR(p.y, 380, 1.5);
+  EXPECT_NEAR(feet.normal.y, 1, 1e-6);
+  EXPECT_TRUE(ground.calls.empty());
+}
+
+// A touch also ends when its fixture goes or its body is switched off, not only when they part.
+struct Parting {
+  const char* name;
+  void (*part)(Thing& crate, FixtureId fixture);
+};
+void PrintTo(const Parting& c, std::ostream* os) { *os << c.name; }
+
+const Parting kPartings[] = {
+    {"FixtureRemoved", [](Thing& crate, FixtureId f) { EXPECT_TRUE(remove_fixture(crate, f)); }},
+    {"BodySwitchedOff", [](Thing& crate, FixtureId) { crate.body().set_active(false); }},
+    {"InstanceDestroyed", [](Thing& crate, FixtureId) { crate.destroy(); }},
+};
+
+class TouchEnds : public PhysicsScene, public ::testing::WithParamInterface<Parting> {};
+
+TEST_P(TouchEnds, NoCallsFollowAndTheOthersGoOn) {
+  Thing& ground = box(0, 400, 300, 20, 0, 0);
+  Thing& crate = world().create<Thing>(0, 370);
+  const FixtureId fixture = bind_fixture(crate, box_def(10, 10));
+  Thing& other = box(100, 370, 10, 10);
+  ground.handles = any;
+  step(30);
+  ASSERT_FALSE(ground.calls.empty());
+  ground.calls.clear();
+
+  GetParam().part(crate, fixture);
+  step(3);
+  ASSERT_EQ(ground.calls.size(), 3u);
+  for (const auto& call : ground.calls) EXPECT_EQ(call.other, other.id());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TouchEnds, ::testing::ValuesIn(kPartings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(PhysicsScene, SensorReportsWhatPassesThroughIt) {
   FixtureDef zone;
   zone.set_box(100, 40);
