@@ -1,11 +1,13 @@
 #include "app/Boot.h"
 
 #include "frame/screens/rooms.h"
+#include "frame/startup/start.h"
 #include "localisation/register_localisation.h"
 #include "menus/claw/register_prize_claw.h"
 #include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
 #include "race/level/register_race.h"
+#include "runtime/assets/AssetRegistry.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Display.h"
@@ -39,6 +41,8 @@ void set_up_run(rt::World& world, const BootOptions& o) {
 
 bool install_screen(rt::World& world, const BootOptions& o) {
   if (o.screen == BootOptions::Screen::none) return true;
+  // The first screen's picture is decoded while the window and its context are made.
+  if (o.game && o.first_room == frame::room::start_room) rt::decode_ahead(world, {frame::kSplashSprite});
   rt::WindowOptions window;
   window.width = o.window_width;
   window.height = o.window_height;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "frame/screens/swap_room.h"
 #include "runtime/core/FrameClock.h"
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
@@ -29,16 +31,25 @@ std::filesystem::path find_data_root(const std::string& given, const char* argv0
   return exe.parent_path() / "data";
 }
 
+// The room is on screen by itself: entered, and no screen change fading or sliding over it.
+bool fully_shown(rt::World& world, int room) {
+  return world.room() == room && !world.pending_room() && !world.exists<frame::swap_room>();
+}
+
 void run(rt::World& world, const app::Options& options, std::optional<app::ScriptPlayer>& script) {
   rt::FrameClock clock;
   auto last = std::chrono::steady_clock::now();
   long frames = 0;
+  bool shown = false;
   auto one_frame = [&] {
     if (script) script->before_frame(world);
+    const bool shows = options.until_shown && fully_shown(world, *options.until_shown);
     world.run_frame();
     ++frames;
+    shown = shown || shows;
   };
-  while (!world.ended() && (!options.frames || frames < *options.frames)) {
+  auto over = [&] { return world.ended() || shown || (options.frames && frames >= *options.frames); };
+  while (!over()) {
     if (options.headless) {
       // A headless run with a script and no frame count ends with the script.
       if (script && !options.frames && script->finished()) break;
@@ -48,7 +59,10 @@ void run(rt::World& world, const app::Options& options, std::optional<app::Scrip
     auto now = std::chrono::steady_clock::now();
     int due = clock.advance(std::chrono::duration<double>(now - last).count(), world.fps());
     last = now;
-    for (int i = 0; i < due && !world.ended(); ++i) one_frame();
+    // The first frame is shown as soon as the game is ready; the pace starts from there.
+    if (frames == 0) due = std::max(due, 1);
+    for (int i = 0; i < due && !over(); ++i) one_frame();
+    if (over()) break;
     std::this_thread::sleep_for(std::chrono::duration<double>(clock.until_next(world.fps())));
   }
 }

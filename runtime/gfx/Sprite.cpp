@@ -106,10 +106,23 @@ int SpriteTable::find(const std::string& name) const {
   return -1;
 }
 
+void SpriteTable::release(int id) {
+  if (!exists(id)) return;
+  Sprite& s = *sprites_[id];
+  if (!s.loaded() || s.source_file.empty()) return;
+  s.pending_file = s.source_file;
+  s.texture.reset();
+  s.own_texture.reset();
+  s.masks = {};
+  s.atlas_x = s.atlas_y = 0;
+  s.shares_texture = false;
+}
+
 void SpriteTable::decode(Sprite& s) {
   auto file = std::move(s.pending_file);
   s.pending_file.clear();
-  auto image = load_png(file);
+  auto image = s.pending_image ? s.pending_image->get() : load_png(file);
+  s.pending_image.reset();
   if (!image) {
     if (log_) log_(file.string());
     const Sprite* stand_in = exists(fallback_) && sprites_[fallback_].get() != &s ? get(fallback_) : nullptr;
@@ -122,6 +135,7 @@ void SpriteTable::decode(Sprite& s) {
     image = Image(1, 1);
   }
   Sprite made = make_sprite(context_, *image, s.frames, atlas_);
+  s.source_file = file;
   s.frames = made.frames;
   s.width = made.width;
   s.height = made.height;

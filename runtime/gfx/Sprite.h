@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,8 +50,11 @@ class Sprite {
   std::vector<std::vector<std::uint8_t>> masks;  // per frame, width * height, 1 = opaque
   std::shared_ptr<SpriteBehaviour> behaviour;    // none: a plain picture
 
-  // Where an asset-list sprite still waits to be decoded (empty once loaded).
+  // Where an asset-list sprite still waits to be decoded (empty once loaded), and its
+  // picture when a decoding was started ahead, off the main thread.
   std::filesystem::path pending_file;
+  std::shared_ptr<std::future<std::optional<Image>>> pending_image;
+  std::filesystem::path source_file;  // of a decoded asset-list sprite
   bool pending_bbox_given = false;
   bool pending_origin_given = false;
 
@@ -84,6 +89,9 @@ class SpriteTable {
   // (that sprite then falls back to a 1 x 1 transparent picture, once).
   const Sprite* get(int id);
   Sprite* get_mutable(int id);
+  // Gives back the pixels of a decoded asset-list sprite; it is decoded again when next used.
+  // Other sprites (made from pictures in memory) are left as they are.
+  void release(int id);
   // Id of a named sprite, -1 when none has that name.
   int find(const std::string& name) const;
   int next_id() const { return static_cast<int>(sprites_.size()); }

@@ -7,7 +7,7 @@ namespace {
 
 TEST(CommandLine, GoodArguments) {
   auto r = parse_command_line({"--headless", "--frames", "120", "--os", "android", "--seed", "7", "--save-dir",
-                               "/tmp/s", "--data-dir", "/tmp/d", "--screenshot", "a.png", "-game", "x.win"});
+                               "/tmp/s", "--data-dir", "/tmp/d", "--screenshot", "a.png", "--until-shown", "12", "-game", "x.win"});
   auto* o = std::get_if<Options>(&r);
   ASSERT_NE(o, nullptr);
   EXPECT_TRUE(o->headless);
@@ -17,6 +17,7 @@ TEST(CommandLine, GoodArguments) {
   EXPECT_EQ(o->save_dir, "/tmp/s");
   EXPECT_EQ(o->data_dir, "/tmp/d");
   EXPECT_EQ(o->screenshot, "a.png");
+  EXPECT_EQ(o->until_shown, 12);
   EXPECT_EQ(o->passthrough, (std::vector<std::string>{"-game", "x.win"}));
   auto ios = std::get<Options>(parse_command_line({"--os", "ios"}));
   EXPECT_EQ(ios.os, 3);
@@ -29,7 +30,7 @@ TEST(CommandLine, BadArgumentsSayWhat) {
     const char* message_part;
   } cases[] = {{{"--frames"}, "--frames"},         {{"--frames", "ten"}, "--frames"},
                {{"--frames", "-3"}, "--frames"},   {{"--os", "windows"}, "desktop, android or ios"},
-               {{"--seed", "1x"}, "--seed"},       {{"--save-dir"}, "--save-dir"},
+               {{"--seed", "1x"}, "--seed"},       {{"--until-shown", "menu"}, "--until-shown"},       {{"--save-dir"}, "--save-dir"},
                {{"--bogus"}, "unknown option: --bogus"}};
   for (const auto& c : cases) {
     auto r = parse_command_line(c.args);
