@@ -80,9 +80,10 @@ bool is_space(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 }  // namespace
 
 TextEngine::Line TextEngine::set_line(const Paragraph& p, std::size_t begin, std::size_t end,
-                                      const FontSpec& face) {
+                                      const FontSpec& face, bool exact_height) {
   Line line;
-  if (TTF_Font* base = primary(face)) {
+  TTF_Font* base = primary(face);
+  if (base) {
     line.ascent = TTF_FontAscent(base);
     line.descent = -TTF_FontDescent(base);
   }
@@ -101,16 +102,54 @@ TextEngine::Line TextEngine::set_line(const Paragraph& p, std::size_t begin, std
     if (TTF_SizeUTF8(font, piece.utf8.c_str(), &w, &h) != 0) continue;
     piece.width = w;
     line.width += w;
-    line.ascent = std::max(line.ascent, TTF_FontAscent(font));
-    line.descent = std::max(line.descent, -TTF_FontDescent(font));
+    if (exact_height) grow_to_hold(line, piece, base);
     line.pieces.push_back(std::move(piece));
   }
   return line;
 }
 
+// A face drawn for another script often declares a much taller line than the main face (room
+// for stacked marks it rarely needs), which would make its text look smaller and sit lower
+// once fitted to a box. The line keeps the main face's height and grows only by the ink that
+// truly reaches past it.
+void TextEngine::grow_to_hold(Line& line, const Piece& piece, TTF_Font* base) {
+  if (!base) {
+    line.ascent = std::max(line.ascent, TTF_FontAscent(piece.font));
+    line.descent = std::max(line.descent, -TTF_FontDescent(piece.font));
+    return;
+  }
+  if (piece.font == base) return;
+  const InkRows ink = ink_rows(piece);
+  line.ascent = std::max(line.ascent, ink.above);
+  line.descent = std::max(line.descent, ink.below);
+}
+
+TextEngine::InkRows TextEngine::ink_rows(const Piece& piece) {
+  InkRows rows;
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = TTF_RenderUTF8_Blended(piece.font, piece.utf8.c_str(), white);
+  if (!s) return rows;
+  if (SDL_LockSurface(s) == 0) {
+    int first = -1, last = -1;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) +
+                                                                static_cast<std::size_t>(y) * s->pitch);
+      if (std::any_of(row, row + s->w, [](std::uint32_t px) { return (px >> 24) != 0; })) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    }
+    SDL_UnlockSurface(s);
+    const int baseline = TTF_FontAscent(piece.font);
+    if (first >= 0) rows = {baseline - first, last + 1 - baseline};
+  }
+  SDL_FreeSurface(s);
+  return rows;
+}
+
 int TextEngine::line_width(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& face) {
   while (end > begin && is_space(p.text[end - 1])) --end;  // spaces at a wrapped end take no room
-  return set_line(p, begin, end, face).width;
+  return set_line(p, begin, end, face, false).width;
 }
 
 std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const FontSpec& face,
@@ -125,7 +164,7 @@ std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const F
     Paragraph p = Paragraph::analyse(utf8_to_u32(part));
     const std::size_t n = p.text.size();
     std::size_t start = 0;
-    if (n == 0) lines.push_back(set_line(p, 0, 0, face));
+    if (n == 0) lines.push_back(set_line(p, 0, 0, face, true));
     while (start < n) {
       std::size_t end = n;
       if (wrap_width > 0 && line_width(p, start, n, face) > wrap_width) {
@@ -150,7 +189,7 @@ std::vector<TextEngine::Line> TextEngine::lay_out(std::string_view text, const F
       std::size_t trimmed = end;
       if (end < n)
         while (trimmed > start && is_space(p.text[trimmed - 1])) --trimmed;
-      lines.push_back(set_line(p, start, trimmed, face));
+      lines.push_back(set_line(p, start, trimmed, face, true));
       start = end;
       while (start < n && is_space(p.text[start])) ++start;
     }

@@ -54,10 +54,17 @@ class TextEngine {
  private:
   struct Piece;  // one shaped run of a line
   struct Line;
+  struct InkRows {
+    int above = 0, below = 0;  // rows of ink above and below the baseline
+  };
   TTF_Font* font_for(const FontFile& file, int size, bool bold);
   TTF_Font* primary(const FontSpec& face);
   std::vector<Line> lay_out(std::string_view text, const FontSpec& face, int wrap_width);
-  Line set_line(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& face);
+  // exact_height: the line's height holds its ink (costs a render of each fallback piece);
+  // without it only the width is right, which is all that wrapping needs.
+  Line set_line(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& face, bool exact_height);
+  void grow_to_hold(Line& line, const Piece& piece, TTF_Font* base);
+  InkRows ink_rows(const Piece& piece);
   int line_width(const Paragraph& p, std::size_t begin, std::size_t end, const FontSpec& face);
 
   bool ttf_ = false;

@@ -8,6 +8,11 @@ A track is a road profile laid from left to right out of features (flats, hills,
 bumps, a springboard jump, a ledge with a backward springboard, a parked car on a little
 ramp), then cut into ground pieces at flat stretches. Every slope stays below the map's
 climbing limit and the road never breaks, so a car with the pedal held reaches the finish.
+
+Each season has a character of its own (STYLES): summer rolls over meadows, winter climbs
+long mountain sides and jumps down them, autumn shakes over rough country with dips, ledges
+and parked cars. Props are spread over the whole track, one on most level stretches, so no
+long stretch carries only coins.
 """
 import json
 import math
@@ -29,6 +34,33 @@ BACKWARD_TOP = [(-172, -56), (-115, -56), (-80, -28), (-44, -6), (-11, 10), (32,
 # and where the wreck starts and ends across the car.
 PARKED = {"spr_orange_car_destroy_full": {"rise": 41, "base": 66, "left": -170, "right": 150},
           "spr_purple_car_full": {"rise": 62, "base": 62, "left": -130, "right": 116}}
+
+# Props by the height of their centre over the road.
+LIFT = {"obj_sp_nitro_can": 45, "obj_sp_water_bottle": 64, "obj_sp_mud": 8, "obj_sp_box": 51, "obj_sp_barrel": 47}
+BOXES = {"summer": ["spr_box_gift", "spr_box_toy"], "winter": ["spr_box_wood", "spr_box_gift"],
+         "autumn": ["spr_box_wood", "spr_box_toy"]}
+BARRELS = ["spr_blue_barrel_full", "spr_pink_barrel_full", "spr_purple_barrel_full"]
+
+STYLES = {
+    # Rolling meadows: many soft hills, a few bumps, the road wandering gently up and down.
+    "summer": {"common": ["hills", "rise_or_fall", "meadow", "hills", "bumps"], "drift": 420, "rise": (110, 200),
+               "extra": [], "props": {"obj_sp_water_bottle": 3, "obj_sp_box": 3, "obj_sp_nitro_can": 1.5,
+                                      "obj_sp_mud": 1, "obj_sp_barrel": 1}},
+    # Mountains: long climbs to plateaus and long runs down, with more jumps.
+    "winter": {"common": ["long_climb", "rise_or_fall", "hills", "long_climb", "rise_or_fall"], "drift": 700,
+               "rise": (200, 380), "extra": ["springboard_jump"],
+               "props": {"obj_sp_water_bottle": 2, "obj_sp_box": 2, "obj_sp_barrel": 2, "obj_sp_nitro_can": 2,
+                         "obj_sp_mud": 1}},
+    # Rough country: bumps and dips, ledges and wrecks, mud everywhere.
+    "autumn": {"common": ["bumps", "dip", "hills", "bumps", "rise_or_fall", "dip"], "drift": 360, "rise": (110, 220),
+               "extra": ["parked_car", "ledge_with_backward_springboard"],
+               "props": {"obj_sp_mud": 3, "obj_sp_barrel": 2, "obj_sp_box": 2, "obj_sp_water_bottle": 1.5,
+                         "obj_sp_nitro_can": 1}},
+}
+PROP_SPACING = 700     # least distance between two props, px
+SPLASHING = {"obj_sp_water_bottle": 4000, "obj_sp_mud": 6000}  # least distance between two of a kind, px
+PROP_GAP = 2600        # a longer stretch without a prop gets one on its slope, px
+COIN_CLEARANCE = 320   # coin rows keep this far from other props, px
 
 
 class Profile:
@@ -97,6 +129,7 @@ class TrackPlan:
         self.rng = random.Random(f"{season}-{n}")
         self.max_deg = 14 + 2.2 * n if n > 0 else 12       # climbing limit of this map
         self.length = 23500 + 2600 * n                      # about where the finish line comes
+        self.style = STYLES[season]
         self.p = Profile()
 
     # --- features -------------------------------------------------------------------------
@@ -115,10 +148,41 @@ class TrackPlan:
 
     def rise_or_fall(self):
         r, p = self.rng, self.p
-        # Keep the road near its starting height over the whole track.
+        # The road wanders within the season's band around its starting height.
+        low, high = self.style["rise"]
+        band = self.style["drift"]
         drift = p.y - ROAD_Y
-        dy = r.uniform(90, 160 + 30 * self.n) * (1 if drift < -150 else -1 if drift > 150 else r.choice([-1, 1]))
-        p.rise(max(600, slope_length(dy, self.max_deg * 0.95, math.pi / 2)), dy)
+        dy = r.uniform(low, high + 30 * self.n)
+        dy *= 1 if drift < -band / 2 else -1 if drift > band / 2 else r.choice([-1, 1])
+        p.rise(max(600, slope_length(dy, self.climb_deg(dy), math.pi / 2)), dy)
+
+    def climb_deg(self, dy):
+        """The steepest slope for a rise of dy: a long climb at a short hill's steepness would
+        stall the slower cars half-way up."""
+        return min(self.max_deg * 0.95, 20) if dy < -250 else self.max_deg * 0.95
+
+    def meadow(self):
+        """Two soft hills run together, the second the taller."""
+        r, p = self.rng, self.p
+        for h in (r.uniform(50, 90 + 15 * self.n), r.uniform(90, 140 + 22 * self.n)):
+            p.hill(max(700, slope_length(h, self.max_deg * 0.8, math.pi)), h)
+
+    def dip(self):
+        """A hollow to drop into and climb out of."""
+        r, p = self.rng, self.p
+        depth = r.uniform(70, 120 + 22 * self.n)
+        p.hill(max(600, slope_length(depth, self.max_deg * 0.95, math.pi)), -depth)
+
+    def long_climb(self):
+        """Up a mountain side to a plateau, or down one when the road is already high."""
+        r, p = self.rng, self.p
+        band = self.style["drift"]
+        up = p.y - ROAD_Y > -band / 2 and r.random() < 0.6
+        dy = r.uniform(220, 320 + 30 * self.n) * (-1 if up else 1)
+        if p.y + dy < ROAD_Y - band or p.y + dy > ROAD_Y + band:
+            dy = -dy
+        p.rise(max(900, slope_length(dy, self.climb_deg(dy), math.pi / 2)), dy)
+        p.flat(r.choice([450, 600]))
 
     def springboard_jump(self):
         p = self.p
@@ -165,8 +229,10 @@ class TrackPlan:
         special += ["parked_car"] * (1 + self.n // 3)
         if self.n >= 2:
             special += ["springboard_jump", "ledge_with_backward_springboard"][: 1 + self.n // 5]
+        if self.n >= 1:
+            special += self.style["extra"][: 1 + self.n // 4]
         r.shuffle(special)
-        common = ["hills", "hills", "rise_or_fall", "bumps"] if self.n else ["hills", "rise_or_fall"]
+        common = self.style["common"] if self.n else self.style["common"][:2]
         while p.x < START_X + self.length - 1900 * len(special) - 1100:
             p.flat(r.choice([250, 350, 500]))
             if special and r.random() < 0.45:
@@ -187,30 +253,75 @@ class TrackPlan:
         return self.source(finish_x)
 
     def place_props(self):
+        """One prop on most level stretches from the start to the finish, never two close together,
+        the kinds drawn by the season's weights; then coin rows in the gaps."""
         r, p = self.rng, self.p
-        flats = [f for f in p.flats if f[1] - f[0] >= 250 and f[0] > 1000]
-        r.shuffle(flats)
-        wanted = (["obj_sp_nitro_can"] * 2 + ["obj_sp_water_bottle"] * (2 + self.n // 3)
-                  + ["obj_sp_mud"] * (1 + self.n // 3))
-        for kind, (x0, x1, y) in zip(wanted, flats):
-            x = round((x0 + x1) / 2)
-            lift = {"obj_sp_nitro_can": 45, "obj_sp_water_bottle": 64, "obj_sp_mud": 8}[kind]
-            obj = {"obj_index": kind, "position": [x, y - lift], "depth": -10}
-            if kind != "obj_sp_nitro_can":
-                obj["angle"] = 0
-            p.objects.append(obj)
-        # Coin rows over the road every so often, clear of the other props.
+        finish = max(o["position"][0] for o in p.objects if o["obj_index"] == "obj_sp_finish")
+        flats = sorted(f for f in p.flats if f[1] - f[0] >= 250 and 1000 < f[0] and f[1] < finish - 200)
+        kinds = sorted(self.style["props"])
+        weights = [self.style["props"][k] for k in kinds]
         taken = [o["position"][0] for o in p.objects]
+        last = -1e9
+        for (x0, x1, y) in flats:
+            x = round((x0 + x1) / 2)
+            if x - last < PROP_SPACING or any(abs(x - t) < 250 for t in taken):
+                continue
+            kind = r.choices(kinds, weights)[0]
+            if self.n == 0 and kind == "obj_sp_mud":
+                kind = "obj_sp_water_bottle"  # the first map of a season stays easy
+            if kind in SPLASHING and self.near(kind, x):
+                kind = "obj_sp_box"
+            p.objects.append(self.prop(kind, x, y))
+            taken.append(x)
+            last = x
+        self.fill_gaps(taken, finish)
+        # Coin rows over the road every so often, clear of the other props.
         x = 1300
-        end = max(o["position"][0] for o in p.objects if o["obj_index"] == "obj_sp_finish") - 300
+        end = finish - 300
         while x < end:
-            if all(abs(x - t) > 500 for t in taken):
+            if all(abs(x - t) > COIN_CLEARANCE for t in taken):
                 for i in range(r.randint(4, 7)):
                     cx = x + i * 70
                     p.objects.append(coin(cx, p.road_y(cx) - 50))
                 x += r.randint(900, 1500)
             else:
                 x += 200
+
+    def fill_gaps(self, taken, finish):
+        """Hills and jumps can run long without a level stretch: a floating prop (a bottle or a
+        can, both passed through) goes on the slope, turned with the road."""
+        r, p = self.rng, self.p
+        marks = sorted([1000] + taken + [finish])
+        for a, b in zip(marks, marks[1:]):
+            n = int((b - a) // PROP_GAP)
+            for i in range(1, n + 1):
+                x = a + (b - a) * i / (n + 1)
+                kind = r.choice(["obj_sp_water_bottle", "obj_sp_nitro_can"])
+                if self.near(kind, x):
+                    kind = "obj_sp_nitro_can"
+                slope = math.atan2(p.road_y(x - 20) - p.road_y(x + 20), 40)
+                lift = LIFT[kind]
+                obj = {"obj_index": kind, "position": [x - lift * math.sin(slope), p.road_y(x) - lift * math.cos(slope)],
+                       "depth": -10}
+                if kind == "obj_sp_water_bottle":
+                    obj["angle"] = round(math.degrees(slope), 1)
+                p.objects.append(obj)
+                taken.append(x)
+
+    def near(self, kind, x):
+        """Whether a prop that splashes the screen stands too close: a child must still see the road."""
+        spacing = SPLASHING.get(kind, 0)
+        return any(o["obj_index"] == kind and abs(o["position"][0] - x) < spacing for o in self.p.objects)
+
+    def prop(self, kind, x, y):
+        obj = {"obj_index": kind, "position": [x, y - LIFT[kind]], "depth": -10}
+        if kind != "obj_sp_nitro_can":
+            obj["angle"] = 0
+        if kind == "obj_sp_box":
+            obj["sprite"] = self.rng.choice(BOXES[self.season])
+        if kind == "obj_sp_barrel":
+            obj["sprite"] = self.rng.choice(BARRELS)
+        return obj
 
     def decorations(self, pictures):
         r, p = self.rng, self.p

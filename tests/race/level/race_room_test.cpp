@@ -43,7 +43,9 @@ class RaceRoom : public ::testing::Test {
   void reach_finish() {
     auto* line = g.world().first<sp_finish>();
     ASSERT_TRUE(line);
-    rt::body_of(*g.player())->set_position(line->x, line->y - 100);
+    // A pixel past the line: the body keeps its place in metres, so exactly on it may read a
+    // hair short.
+    rt::body_of(*g.player())->set_position(line->x + 1, line->y - 100);
     g.h().step();
     ASSERT_EQ(line->active, 0);
   }

@@ -108,6 +108,45 @@ TEST_F(TextTest, ArabicJoinsAndHebrewRunsRightToLeft) {
   EXPECT_GT(best + alef.width / 2, pair.width / 2);
 }
 
+// Rows of a text picture that hold ink: the first and the last.
+std::pair<int, int> ink_rows(const Image& img) {
+  int first = -1, last = -1;
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x)
+      if (img.at(x, y)[3] > 100) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+  return {first, last};
+}
+
+TEST_F(TextTest, OtherScriptsKeepTheLatinLineHeightAndBaseline) {
+  TextEngine& e = text->engine();
+  const FontSpec latin{{"Noto Sans"}, 32, false, "en"};
+  const Image h = e.render("H", latin);
+  const int baseline = ink_rows(h).second;
+  struct Case {
+    const char* lang;
+    const char* sentence;
+    const char* sits_on_baseline;  // a letter whose foot stands on the baseline (ideographs dip below it)
+  };
+  const Case cases[] = {
+      {"ar", "هل تريد الخروج؟", "ا"},        {"fa", "آیا می‌خواهید خارج شوید؟", "ا"},
+      {"hi", "क्या आप बाहर निकलना चाहते हैं?", "क"}, {"th", "คุณต้องการออกหรือไม่", "ก"},
+      {"ja", "終了しますか？", nullptr},           {"he", "האם ברצונך לצאת?", "ם"},
+  };
+  for (const Case& c : cases) {
+    const FontSpec face{{"Noto Sans"}, 32, false, c.lang};
+    // A line only grows by ink that truly reaches past the Latin line, so a fitted box does
+    // not shrink these texts below their Latin neighbours.
+    EXPECT_LE(e.render(c.sentence, face).height, h.height + h.height / 8) << c.lang;
+    if (c.sits_on_baseline) {
+      EXPECT_NEAR(ink_rows(e.render(c.sits_on_baseline, face)).second, baseline, 1) << c.lang;
+    }
+  }
+}
+
 TEST_F(TextTest, TextImagesAreWhiteCentredWrappedAndOwned) {
   const std::string caption = "Select another language please";
   OwnedSprite one_line = text->make_image(caption, 24);
