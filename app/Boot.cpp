@@ -66,6 +66,8 @@ void register_game(rt::World& world) {
 
 bool boot(rt::World& world, const BootOptions& o) {
   set_up_run(world, o);
+  // The sound output opens while the window does.
+  if (o.audio) rt::open_audio_ahead(world);
   if (!install_screen(world, o)) {
     world.log().line("boot: no OpenGL 3.3 window can be opened");
     return false;
