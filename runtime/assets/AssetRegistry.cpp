@@ -15,7 +15,7 @@ namespace {
 
 // Pictures decoding ahead of the window, by sprite name, until the registry takes them.
 struct DecodingAhead {
-  std::map<std::string, std::shared_ptr<std::future<std::optional<Image>>>> images;
+  std::map<std::string, std::shared_ptr<std::future<std::optional<CutPicture>>>> images;
 };
 
 Sprite pending_sprite(const SpriteEntry& a, const StoragePaths& paths) {
@@ -99,8 +99,8 @@ void decode_ahead(World& world, const std::vector<std::string>& sprite_names) {
     if (std::find(sprite_names.begin(), sprite_names.end(), a.name) == sprite_names.end()) continue;
     auto file = paths.data_file(a.file);
     if (!file || ahead.count(a.name)) continue;
-    ahead[a.name] = std::make_shared<std::future<std::optional<Image>>>(
-        std::async(std::launch::async, [f = *file] { return load_png(f); }));
+    ahead[a.name] = std::make_shared<std::future<std::optional<CutPicture>>>(
+        std::async(std::launch::async, [f = *file, frames = a.frames] { return read_cut_picture(f, frames); }));
   }
 }
 
