@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +72,11 @@ void run(rt::World& world, const app::Options& options, std::optional<app::Scrip
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures, their textures in a software renderer and decoded sounds are large blocks that
+  // come and go with the screens. With a fixed threshold they always get pages of their own,
+  // which go back to the system when freed; the default threshold rises after the first such
+  // block is freed and then keeps later ones in the heap, where freed memory stays with the game.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   auto parsed = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   if (auto* err = std::get_if<app::ParseError>(&parsed)) {
     std::fprintf(stderr, "hillhop: %s\n%s", err->message.c_str(), app::usage().c_str());

@@ -267,6 +267,11 @@ void Renderer::release_sprite(int id) {
   sprites_.release(id);
 }
 
+void Renderer::release_asset_sprites() {
+  flush();
+  sprites_.release_all();
+}
+
 void Renderer::delete_sprite(int id) {
   flush();  // a pending batch may still use its texture
   sprites_.remove(id);

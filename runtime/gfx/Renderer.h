@@ -86,6 +86,7 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   void delete_sprite(int id);
   // An asset-list picture's pixels go until it is next drawn or measured (SpriteTable::release).
   void release_sprite(int id);
+  void release_asset_sprites();  // all of them
   const Sprite* sprite(int id) { return sprites_.get(id); }
   // A frame's texture for vertex buffers: coordinates outside 0..1 repeat the whole picture.
   TextureRef sprite_texture(int id, double frame = 0);

@@ -150,6 +150,10 @@ void SpriteTable::release(int id) {
   s.shares_texture = false;
 }
 
+void SpriteTable::release_all() {
+  for (int id = 0; id < next_id(); ++id) release(id);
+}
+
 void SpriteTable::decode(Sprite& s) {
   auto file = std::move(s.pending_file);
   s.pending_file.clear();
