@@ -6,6 +6,7 @@
 #include "menus/claw/register_prize_claw.h"
 #include "menus/register_menus.h"
 #include "platform/asset_copy_sdk.h"
+#include "platform/remote_assets_sdk.h"
 #include "race/level/register_race.h"
 #include "runtime/assets/AssetRegistry.h"
 #include "runtime/audio/AudioSetup.h"
@@ -78,6 +79,7 @@ bool boot(rt::World& world, const BootOptions& o) {
     rt::install_physics(world);
   }
   world.set_fps(60);
+  sdk::install_remote_assets(world);
   if (o.game) register_game(world);
   if (o.platform_services) sdk::AssetCopy_start(world);
   if (o.first_room) world.start_in(*o.first_room);

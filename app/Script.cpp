@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "platform/network_state.h"
+#include "platform/remote_assets_sdk.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Desktop.h"
@@ -124,6 +126,22 @@ std::variant<std::vector<ScriptCommand>, ScriptError> parse_script(const std::st
       if (w.size() != 2 || (!c.cancel && !number(w[1], c.number)))
         return fail("answer needs a whole number or cancel");
       out.push_back(c);
+    } else if (op == "network") {
+      c.kind = K::network;
+      c.cancel = w.size() == 2 && w[1] == "off";
+      if (w.size() != 2 || (!c.cancel && w[1] != "on")) return fail("network needs on or off");
+      out.push_back(c);
+    } else if (op == "pack_off_device") {
+      if (w.size() != 2) return fail("pack_off_device needs a pack such as sound/de");
+      c.kind = K::pack_off_device;
+      c.file = w[1];
+      out.push_back(c);
+    } else if (op == "downloads_fail_at") {
+      c.kind = K::downloads_fail_at;
+      c.cancel = w.size() == 2 && w[1] == "never";
+      if (w.size() != 2 || (!c.cancel && (!number(w[1], c.x) || c.x < 0 || c.x > 1)))
+        return fail("downloads_fail_at needs a share from 0 to 1 or never");
+      out.push_back(c);
     } else if (op == "quit") {
       c.kind = K::quit;
       out.push_back(c);
@@ -181,6 +199,15 @@ bool ScriptPlayer::before_frame(rt::World& world) {
           };
         break;
       }
+      case K::network:
+        sdk::set_online(world, !c.cancel);
+        break;
+      case K::pack_off_device:
+        sdk::remote_assets_keep_off_device(world, c.file);
+        break;
+      case K::downloads_fail_at:
+        sdk::remote_assets_fail_at(world, c.cancel ? std::nullopt : std::optional<double>(c.x));
+        break;
       case K::quit:
         world.quit_game();
         next_ = commands_.size();

@@ -23,15 +23,22 @@ namespace app {
 //   back                 the back key, as key back
 //   screenshot FILE      the window as PNG
 //   answer N | cancel    how the next number prompt is answered
+//   network on | off     the network as the game sees it
+//   pack_off_device P    the voice pack P ("sound/de") must be downloaded before it is used
+//   downloads_fail_at S  later pack downloads fail once the share S (0 to 1) has come;
+//                        "never" lets them complete again
 //   quit                 ends the run
 struct ScriptCommand {
-  enum class Kind { wait, press, move, release, key_down, key_up, screenshot, answer, quit };
+  enum class Kind {
+    wait, press, move, release, key_down, key_up, screenshot, answer, quit,
+    network, pack_off_device, downloads_fail_at
+  };
   Kind kind = Kind::wait;
   int device = 0;
   double x = 0, y = 0;
   long long number = 0;  // frames, key code, or the prompt's answer
-  bool cancel = false;   // answer: cancel
-  std::string file;
+  bool cancel = false;   // answer: cancel; network: off; downloads_fail_at: never
+  std::string file;      // screenshot: the file; pack_off_device: the pack
   int line = 0;
 };
 

@@ -35,9 +35,8 @@ struct FrameLinks {
   std::function<int(rt::World&, int index)> spr_text;  // the shared dialog text images; -1 none
 
   Action resume_race;        // the "pause" dialog closes
-  // The real language screen is in the build (localisation registers it). A plain stand-in
-  // room 7 does not count: until the screen exists a first start opens the menu.
-  Check language_screen_in_build;
+  // The language may have changed (the language screen is left): the dialog texts again.
+  Action renew_dialog_texts;
   Check parental_gate_open;  // seen as at the back-key press
   // Opens the parental gate for caller, which gets user event ev once the right answer is
   // chosen and nothing otherwise.

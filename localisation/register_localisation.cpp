@@ -2,6 +2,8 @@
 
 #include "frame/FrameLinks.h"
 #include "localisation/language/get_lang.h"
+#include "localisation/screen/lang_actions.h"
+#include "localisation/screen/language_room.h"
 #include "localisation/text/dialog_texts.h"
 #include "localisation/text/ui_texts.h"
 #include "runtime/core/World.h"
@@ -13,6 +15,10 @@ void register_localisation(rt::World& world) {
   links.get_lang = get_lang;
   links.get_text = [](rt::World& w, std::string_view key) { return get_text(w, key); };
   links.dialog_text = current_dialog_text;
+  links.actions["retry_download"] = retry_download;
+  links.actions["def_lang"] = def_lang;
+  links.actions["another_lang"] = another_lang;
+  add_language_room(world);
 }
 
 }  // namespace localisation

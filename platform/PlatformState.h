@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/RemoteAssets.h"
+
 namespace sdk {
 
 // The platform stand-ins' globals: what the desktop build cannot ask a phone's system for,
@@ -9,6 +11,7 @@ namespace sdk {
 struct PlatformState {
   bool online = true;
   std::optional<std::int64_t> fixed_now;  // seconds since the epoch; empty: the system clock
+  RemoteAssets remote_assets;
 };
 
 }  // namespace sdk

@@ -185,14 +185,6 @@ void start::leave() {
     set_setting(w);
     return room_goto_ext(w, room::menu, kCrossFade, true);
   }
-  // A build without the language screen would keep the player on the white start room for
-  // good (and its pending timer would make a second ad controller): the menu opens instead,
-  // with no language stored, so the screen is offered once it is in the build.
-  const auto& in_build = w.state<FrameLinks>().language_screen_in_build;
-  if (!in_build || !in_build(w)) {
-    sd(w, "start: no language screen in this build, going to the menu");
-    return room_goto_ext(w, room::menu, kCrossFade, true);
-  }
   room_goto_ext(w, room::langSel, kCrossFade, true);
 }
 

@@ -22,9 +22,13 @@ struct StyleFont {
 }  // namespace
 
 rt::OwnedSprite _text_to_sprite(rt::World& world, std::string_view text, int size, int style, int max_width) {
+  return _text_to_sprite_in(world, text, world.state<FrameState>().current_mod, size, style, max_width);
+}
+
+rt::OwnedSprite _text_to_sprite_in(rt::World& world, std::string_view text, const std::string& lang, int size,
+                                   int style, int max_width) {
   StyleFont font(style);
-  return backend(world).make_text_image(text, font.name, world.state<FrameState>().current_mod, size, font.bold,
-                                        max_width);
+  return backend(world).make_text_image(text, font.name, lang, size, font.bold, max_width);
 }
 
 rt::OwnedSprite tuvra_resize(rt::World& world, int size, std::string_view text, int style, int box_w,

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "runtime/gfx/OwnedSprite.h"
@@ -20,6 +21,9 @@ inline constexpr int kLinkStyle = 22;
 
 // text at font size `size`, lines wrapped at max_width pixels (0: only at line breaks).
 rt::OwnedSprite _text_to_sprite(rt::World& world, std::string_view text, int size, int style, int max_width);
+// The same in the fonts of lang rather than of current_mod (a language's own name).
+rt::OwnedSprite _text_to_sprite_in(rt::World& world, std::string_view text, const std::string& lang, int size,
+                                   int style, int max_width);
 // The same with size first, shrunk until the text fits inside box_w x box_h.
 rt::OwnedSprite tuvra_resize(rt::World& world, int size, std::string_view text, int style, int box_w,
                              int box_h);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "frame/FrameLinks.h"
 #include "runtime/core/World.h"
 
 namespace localisation {
@@ -25,6 +26,11 @@ std::string get_lang(rt::World& /*world*/) {
                                          static_cast<char>(std::tolower(locale[1]))});
   }
   return "en";
+}
+
+std::string device_language(rt::World& world) {
+  const auto& link = world.state<frame::FrameLinks>().get_lang;
+  return link ? link(world) : get_lang(world);
 }
 
 }  // namespace localisation

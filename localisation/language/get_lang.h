@@ -16,4 +16,8 @@ std::string map_device_lang(std::string_view code);
 // locale, whose messages are English), mapped as map_device_lang does.
 std::string get_lang(rt::World& world);
 
+// The device's language as the frame asks for it (FrameLinks::get_lang, which a test may set),
+// get_lang's answer when nothing is registered.
+std::string device_language(rt::World& world);
+
 }  // namespace localisation

@@ -37,7 +37,6 @@ void add_stand_in_rooms(rt::World& world) {
   add_room_once(world, frame::room::age_input, "rm_age_input", age_room);
   add_room_once(world, frame::room::prize_claw, "rm_prize_claw", back_button_room);
   add_room_once(world, frame::room::parental, "rm_parental", back_button_room);
-  add_room_once(world, frame::room::langSel, "rm_langSel", back_button_room);
 }
 
 }  // namespace menus

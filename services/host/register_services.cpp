@@ -31,6 +31,9 @@ void register_services(rt::World& world) {
   links.factories["analytics"] = factory<analytics>();
   links.factories["mediation_child"] = factory<mediation_child>();
   links.send_event = send_event;
+  links.renew_dialog_texts = [](rt::World& w) {
+    if (auto* host = w.the<service_host>()) host->renew_dialog_texts();
+  };
   links.spr_text = [](rt::World& w, int index) {
     auto& texts = w.state<ServicesState>().spr_text;
     return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index].id() : -1;

@@ -44,6 +44,11 @@ void service_host::on_create() {
   make_dialog_texts();
 }
 
+void service_host::renew_dialog_texts() {
+  localisation::tuvra_change_loc(world(), loc);
+  make_dialog_texts();  // each new image replaces (and frees) the one before
+}
+
 std::string service_host::caption(int index) const {
   for (const auto& t : kDialogTexts) {
     if (t.index != index) continue;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/PlatformState.h"
+#include "platform/network_state.h"
 #include "runtime/core/Keys.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Desktop.h"
@@ -36,6 +38,9 @@ TEST(Script, CommandsParseAndBadLinesSayWhereAndWhat) {
       {"jump 3", "unknown command: jump"},
       {"\n\nscreenshot", "line 3: screenshot"},
       {"answer maybe", "whole number or cancel"},
+      {"network maybe", "on or off"},
+      {"pack_off_device", "a pack"},
+      {"downloads_fail_at 2", "share from 0 to 1"},
   };
   for (auto [text, part] : bad) {
     auto r = parse_script(text);
@@ -70,6 +75,28 @@ TEST(Script, PlayerFeedsTouchesBetweenFramesAndAnswersPrompts) {
   EXPECT_EQ(seen.log, (std::vector<std::string>{"press 2", "release 3"}));
   EXPECT_EQ(rt::prompt_integer(world, "Set money", 0), 7);
   EXPECT_EQ(rt::prompt_integer(world, "Set money", 0), std::nullopt);
+}
+
+// The platform stand-ins' states a scripted run sets up: offline, a pack still to be fetched,
+// failing downloads.
+TEST(Script, PlayerSetsTheNetworkAndTheVoicePacksStates) {
+  rt::World world;
+  rt::RoomDef room;
+  room.id = 1;
+  world.add_room(room);
+  world.start_in(1);
+  const auto& packs = world.state<sdk::PlatformState>().remote_assets;
+  ScriptPlayer player(std::get<std::vector<ScriptCommand>>(
+      parse_script("network off\npack_off_device sound/de\ndownloads_fail_at 0.25\nwait 1\n"
+                   "network on\ndownloads_fail_at never\n")));
+  player.before_frame(world);
+  world.run_frame();
+  EXPECT_FALSE(sdk::is_online(world));
+  EXPECT_TRUE(packs.off_device.contains("sound/de"));
+  EXPECT_EQ(packs.fail_at, 0.25);
+  player.before_frame(world);
+  EXPECT_TRUE(sdk::is_online(world));
+  EXPECT_FALSE(packs.fail_at);
 }
 
 }  // namespace

@@ -208,23 +208,11 @@ TEST(StartUp, AndroidReportThatNeverComesTimesOut) {
 TEST(StartUp, FirstScreenFollowsTheStoredAndTheDeviceLanguage) {
   {
     StartUp s(rt::kOsDesktop);
+    // No voice pack in this data folder: the language screen waits for a choice.
     s.g.device_language = "de";
-    s.g.add_room(room::langSel, "rm_langSel");
-    s.g.world().state<FrameLinks>().language_screen_in_build = [](rt::World&) { return true; };
     s.open();
     ASSERT_TRUE(s.run_to_first_screen());
     EXPECT_EQ(s.g.world().room(), room::langSel);
-    EXPECT_EQ((*s.g.h().load_store("setting.json"))["lang"], "XX");
-  }
-  {
-    // A build without the language screen (a plain stand-in room 7 does not count): the
-    // start-up must still get out of the start room, once, with nothing stored, rather than
-    // leave a white screen for good.
-    StartUp s(rt::kOsDesktop);
-    s.g.device_language = "de";
-    s.open();
-    ASSERT_TRUE(s.run_to_first_screen(60));
-    EXPECT_EQ(s.g.world().room(), room::menu);
     EXPECT_EQ((*s.g.h().load_store("setting.json"))["lang"], "XX");
     s.step(20);
     EXPECT_EQ(s.g.world().count<services::mediation_child>(), 1);

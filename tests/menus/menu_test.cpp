@@ -5,6 +5,7 @@
 #include "MenusGame.h"
 #include "frame/buttons/btnBack.h"
 #include "frame/buttons/btn_play.h"
+#include "localisation/screen/btn_loc_back.h"
 #include "menus/menu/btnParental.h"
 #include "menus/menu/lang_menu.h"
 #include "menus/menu/prize_claw_btn.h"
@@ -17,6 +18,12 @@ namespace {
 template <class T>
 T* find(MenusGame& g) {
   return g.world().first<T>();
+}
+
+// The way back of the room entered: the language screen has one of its own.
+frame::btn* back_button(MenusGame& g) {
+  if (auto* back = find<frame::btnBack>(g)) return back;
+  return find<localisation::btn_loc_back>(g);
 }
 
 TEST(Menu, EachButtonLeadsToItsRoomAndTheBackButtonReturns) {
@@ -38,7 +45,7 @@ TEST(Menu, EachButtonLeadsToItsRoomAndTheBackButtonReturns) {
     ASSERT_NE(b, nullptr);
     g.press_button(b->x, b->y);
     ASSERT_TRUE(g.settle_in(c.room));
-    auto* back = find<frame::btnBack>(g);
+    auto* back = back_button(g);
     ASSERT_NE(back, nullptr);
     g.h().tap(0, back->x, back->y, back->mt_gui == 1);  // the claw's stands on the GUI layer
     g.h().step(10);

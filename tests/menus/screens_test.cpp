@@ -70,7 +70,7 @@ TEST_P(MenuScreens, EveryScreenFitsTheWindow) {
   g.h().step(25);
   shoot(g, "balloons_end");
 
-  for (int room : {frame::room::age_input, frame::room::prize_claw, frame::room::parental, frame::room::langSel}) {
+  for (int room : {frame::room::age_input, frame::room::prize_claw, frame::room::parental}) {
     g.world().goto_room(room);
     g.h().step(2);
     shoot(g, "stand_in_" + std::to_string(room));
