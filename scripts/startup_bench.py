@@ -124,13 +124,16 @@ def main():
             server.terminate()
             server.wait()
 
-    print(f"{args.rounds} rounds A B A B after one warm-up; medians; ratio = game / floor pair by pair")
+    print(f"{args.rounds} rounds A B A B after one warm-up; medians; ratio = game / floor pair by pair;"
+          " memory: peak resident set of the whole run")
     print(f"{'case':28} {'game ms':>8} {'floor ms':>8} {'ratio':>6} {'(min-max)':>12}"
           f" {'game MiB':>9} {'floor MiB':>9} {'+MiB':>6}")
     for r in results:
         spread = f"{r['ratio_min']:.2f}-{r['ratio_max']:.2f}"
-        print(f"{r['name']:28} {r['game_ms']:8.0f} {r['floor_ms']:8.0f} {r['ratio']:6.2f} {spread:>12}"
-              f" {r['game_mib']:9.1f} {r['floor_mib']:9.1f} {r['game_mib'] - r['floor_mib']:6.1f}")
+        timing = f"{r['game_ms']:8.0f} {r['floor_ms']:8.0f} {r['ratio']:6.2f} {spread:>12}"
+        if r["name"].startswith("race"):
+            timing = f"{'':8} {'':8} {'':6} {'':>12}"  # a race is timed by its frames, not its start
+        print(f"{r['name']:28} {timing} {r['game_mib']:9.1f} {r['floor_mib']:9.1f} {r['game_mib'] - r['floor_mib']:6.1f}")
 
 
 if __name__ == "__main__":
