@@ -22,6 +22,9 @@ namespace {
 // The number font is made at 72 px; at this scale a map's number stands about 55 px tall,
 // big enough to read on the tile at phone size.
 constexpr double kNumberScale = 0.75;
+// The tile's face stands on a lip along its bottom edge, so the face's middle, where the lock
+// belongs, lies this far above the picture's.
+constexpr double kFaceLift = 4;
 
 }  // namespace
 
@@ -80,7 +83,8 @@ void map_btn::on_draw() {
   double s = image_xscale;
   frame::draw_sprite_ext(w, sprite_index, image_index, x, y, s, s, 0, frame::c_white, 1);
   if (locked == 1)
-    frame::draw_sprite_ext(w, frame::sprite_named(w, "spr_icon_lock"), 0, x, y, s, s, 0, frame::c_white, 1);
+    frame::draw_sprite_ext(w, frame::sprite_named(w, "spr_icon_lock"), 0, x, y - kFaceLift * s, s, s, 0,
+                           frame::c_white, 1);
   else
     draw_text_centred(w, x, y, std::to_string(ind + 1), "fnt_numbers", kNumberScale * s);
 }

@@ -174,8 +174,11 @@ void map_choose_controller::on_draw() {
   for (int i = 0; i <= max_season && i < 3; ++i) {
     double pw = 0, ph = 0;
     sprite_size(w, sprites[i], pw, ph);
-    frame::draw_sprite_part(w, sprites[i], 0, (pw - s.game_width) / 2, (ph - s.game_height) / 2, s.game_width,
-                        s.game_height, bg_draw_x + s.game_width * i, s.view_y);
+    // The middle of the picture across, its top down: a window shorter than the picture loses
+    // ground at the bottom rather than showing a sliver of a cloud's flat underside along the
+    // top edge.
+    frame::draw_sprite_part(w, sprites[i], 0, (pw - s.game_width) / 2, 0, s.game_width, s.game_height,
+                            bg_draw_x + s.game_width * i, s.view_y);
   }
 }
 

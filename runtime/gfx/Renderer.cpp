@@ -225,9 +225,9 @@ void Renderer::push_triangle(const double* xy, std::uint32_t rgb, double alpha) 
 
 // --- sprites ---
 
-int Renderer::add_sprite(const Image& image, int frames) {
+int Renderer::add_sprite(const Image& image, int frames, bool share) {
   flush();
-  int id = sprites_.add(make_sprite(context(), image, frames, &atlas_));
+  int id = sprites_.add(make_sprite(context(), image, frames, share ? &atlas_ : nullptr));
   bind(targets_.back());
   return id;
 }
@@ -243,7 +243,10 @@ int Renderer::load_sprite(const std::string& data_path, int frames) {
     world_.log().line("sprite_add: cannot read " + data_path);
     return -1;
   }
-  return add_sprite(*image, frames);
+  // A picture loaded at run time is freed at the next screen change, so it gets a texture of
+  // its own: on a shared page its space would come back only once the whole page went, and a
+  // page that also holds one lasting picture would stay for good.
+  return add_sprite(*image, frames, false);
 }
 
 int Renderer::load_sprite_later(const std::string& data_path, int frames) {

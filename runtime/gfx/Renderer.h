@@ -82,7 +82,8 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   // The same, decoded when it is first drawn or measured; -1 (and one log line) when there
   // is no such file.
   int load_sprite_later(const std::string& data_path, int frames = 1);
-  int add_sprite(const Image& image, int frames = 1);
+  // share: on a page of the atlas (a picture that lasts) rather than a texture of its own.
+  int add_sprite(const Image& image, int frames = 1, bool share = true);
   void delete_sprite(int id);
   // An asset-list picture's pixels go until it is next drawn or measured (SpriteTable::release).
   void release_sprite(int id);

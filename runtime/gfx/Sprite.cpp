@@ -151,7 +151,10 @@ void SpriteTable::release(int id) {
 }
 
 void SpriteTable::release_all() {
-  for (int id = 0; id < next_id(); ++id) release(id);
+  // Pictures on atlas pages stay: they are small, and their space would come back only once
+  // the whole page went.
+  for (int id = 0; id < next_id(); ++id)
+    if (exists(id) && !sprites_[id]->shares_texture) release(id);
 }
 
 void SpriteTable::decode(Sprite& s) {

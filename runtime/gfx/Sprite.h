@@ -109,7 +109,7 @@ class SpriteTable {
   // Gives back the pixels of a decoded asset-list sprite; it is decoded again when next used.
   // Other sprites (made from pictures in memory) are left as they are.
   void release(int id);
-  void release_all();  // every decoded asset-list sprite
+  void release_all();  // every decoded asset-list sprite with a texture of its own
   // Id of a named sprite, -1 when none has that name.
   int find(const std::string& name) const;
   int next_id() const { return static_cast<int>(sprites_.size()); }

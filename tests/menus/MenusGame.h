@@ -11,13 +11,15 @@
 namespace menus::test {
 
 // The whole game on the real renderer and the built data, started as a player starts it and
-// waiting in the menu; touches land where the player sees things.
+// waiting in the menu; touches land where the player sees things. Without graphics the fake
+// platform stands in for the renderer (every picture 200 x 100 unless sized), which is what a
+// long run of logic needs.
 class MenusGame {
  public:
-  explicit MenusGame(int window_w = 1024, int window_h = 575) {
+  explicit MenusGame(int window_w = 1024, int window_h = 575, bool graphics = true) {
     support::GameOptions o;
     o.built_data = true;
-    o.graphics = true;
+    o.graphics = graphics;
     o.physics = true;  // the prize claw's room is built of bodies
     o.window_width = window_w;
     o.window_height = window_h;

@@ -31,6 +31,18 @@ void expect_buttons_inside(MenusGame& g, const std::string& screen) {
   });
 }
 
+// At rest the vehicle screen shows its own page's cars and none of the neighbouring pages'.
+void expect_only_the_page_shown(MenusGame& g) {
+  const auto& s = g.state();
+  g.world().each<vehicle_btn>([&](vehicle_btn& t) {
+    SCOPED_TRACE("car " + std::to_string(t.ind));
+    frame::Box r = frame::image_rect(t);
+    bool inside = r.left >= s.view_x - 0.5 && r.right <= s.view_x_2 + 0.5;
+    EXPECT_EQ(t.visible, inside);
+    EXPECT_TRUE(r.right < s.view_x || r.left > s.view_x_2 || inside) << "cut by the window's edge";
+  });
+}
+
 class MenuScreens : public ::testing::TestWithParam<WindowSize> {
  protected:
   void SetUp() override { std::filesystem::create_directories("screenshots"); }
@@ -48,6 +60,7 @@ TEST_P(MenuScreens, EveryScreenFitsTheWindow) {
   g.progress()["money"] = 420;
   ASSERT_TRUE(g.go(frame::room::vehicle_choose));
   g.h().step(20);
+  expect_only_the_page_shown(g);
   shoot(g, "vehicles");
   g.progress()["money"] = 150;  // short of car 3's 200
   ASSERT_TRUE(g.go(frame::room::vehicle_choose));
@@ -56,6 +69,11 @@ TEST_P(MenuScreens, EveryScreenFitsTheWindow) {
     if (t->ind == 3) g.tap_room(t->x, t->y);
   g.h().step(2);
   shoot(g, "vehicles_no_coins");
+
+  g.progress()["maps_progress"] = {{"season", 0}, {"map", 2}};
+  ASSERT_TRUE(g.go(frame::room::map_choose));
+  g.h().step(20);
+  shoot(g, "maps_locked");
 
   g.progress()["maps_progress"] = {{"season", 1}, {"map", 2}};
   g.progress()["new_season"] = 2;

@@ -9,7 +9,7 @@ namespace {
 
 std::string front(Ctx& c) {
   std::string s;
-  const double w = c.w, h = c.h;
+  const double h = c.h;
   for (double x0 : {0.0, 864.0}) {
     s += rect(x0 + 4, 4, 156, h - 8, 24, "#ff7eb9", 5);
     s += rect(x0 + 24, 24, 116, h - 48, 16, "#ff9fcb", 3);
@@ -20,7 +20,6 @@ std::string front(Ctx& c) {
   s += rect(186, 498, 130, 16, 6, "#ffd23f", 0);
   s += rect(760, 476, 94, 44, 10, "#ffd23f", 4);            // coin slot plate
   s += rect(800, 483, 10, 30, 4, "#2b2d42");
-  s += star(w / 2, 522, 26, "#ffd23f", 4) + star(w / 2 - 120, 526, 16, "#ffffff", 3) + star(w / 2 + 120, 526, 16, "#ffffff", 3);
   s += rect(160, 18, 704, 454, 0, "none", 6, "#ffffff88");  // the glass edge
   s += path("M190 60 L230 40 M200 120 L280 60", "none", 8, "#ffffff55");
   return s;
