@@ -96,6 +96,33 @@ TEST(AssetRegistry, PictureDecodedAheadIsTheOneShownAndAReleasedOneIsReadAgain) 
   EXPECT_EQ(sprite_named(h.world(), "spr_splash"), 20);
 }
 
+// A screen change lets go of the large pictures of the screen left; small ones share atlas
+// pages and stay.
+TEST(AssetRegistry, ReleasingAllLetsGoOfPicturesWithTexturesOfTheirOwn) {
+  TempDir data;
+  std::filesystem::create_directories(data.path() / "sprites");
+  ASSERT_TRUE(save_png(data.path() / "sprites" / "wide.png", Image(600, 4, 0xFF0000FF)));
+  ASSERT_TRUE(save_png(data.path() / "sprites" / "small.png", Image(8, 8, 0x00FF00FF)));
+  ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
+    "sprites": [{"name": "spr_wide", "number": 20, "file": "sprites/wide.png"},
+                {"name": "spr_small", "number": 21, "file": "sprites/small.png"}]
+  })"));
+  HarnessOptions o;
+  o.graphics = true;
+  o.data_root = data.path();
+  Harness h(o);
+  load_asset_registry(h.world());
+  Renderer& r = renderer(h.world());
+  ASSERT_NE(r.sprite(20), nullptr);
+  ASSERT_NE(r.sprite(21), nullptr);
+  r.release_asset_sprites();
+  std::filesystem::remove(data.path() / "sprites" / "wide.png");
+  std::filesystem::remove(data.path() / "sprites" / "small.png");
+  EXPECT_EQ(r.sprite(20)->texture, r.sprite(kPlaceholderSprite)->texture);  // read again: gone
+  EXPECT_EQ(r.sprite(21)->width, 8);                                         // kept
+  EXPECT_EQ(h.world().log().lines_starting_with("sprite: cannot read").size(), 1u);
+}
+
 TEST(AssetRegistry, MissingOrBrokenListLeavesOnlyThePlaceholder) {
   for (const char* content : {"", "{ not json"}) {
     TempDir data;
