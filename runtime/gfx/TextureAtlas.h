@@ -12,7 +12,7 @@ namespace rt {
 // until their whole page goes.
 class TextureAtlas {
  public:
-  static constexpr int kPage = 1024;  // 4 MiB: a half-filled page wastes little
+  static constexpr int kPage = 2048;
   static constexpr int kLargest = 512;  // bigger pictures get textures of their own
 
   explicit TextureAtlas(std::weak_ptr<const int> context) : context_(std::move(context)) {}
