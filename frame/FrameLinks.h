@@ -32,7 +32,9 @@ struct FrameLinks {
   std::function<std::string(rt::World&, std::string_view key)> dialog_text;
   std::function<void(rt::World&, const std::string& name, const std::vector<std::string>& values)> send_event;
   std::function<nlohmann::json(rt::World&)> init_cars_monetization;
-  std::function<int(rt::World&, int index)> spr_text;  // the shared dialog text images; -1 none
+  // The shared dialog text image at index as it is now; -1 none. A language change replaces
+  // them, so ask again at each draw (frame/dialogs/dialog_text_image.h).
+  std::function<int(rt::World&, int index)> spr_text;
 
   Action resume_race;        // the "pause" dialog closes
   // The language may have changed (the language screen is left): the dialog texts again.

@@ -11,6 +11,7 @@ namespace sdk {
 struct PlatformState {
   bool online = true;
   std::optional<std::int64_t> fixed_now;  // seconds since the epoch; empty: the system clock
+  int rating_prompts = 0, store_reviews = 0, update_prompts = 0;  // asked of the store stand-ins
   RemoteAssets remote_assets;
 };
 

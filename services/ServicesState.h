@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
-
-#include "runtime/gfx/OwnedSprite.h"
+#include "services/host/DialogTexts.h"
 
 namespace services {
 
@@ -9,7 +7,7 @@ namespace services {
 struct ServicesState {
   int show_age_window = 0;  // 0 none requested, 1 requested by the ad SDK, 2 shown this run
   // The shared dialog text images by fixed index, owned by the services host for the run.
-  std::array<rt::OwnedSprite, 21> spr_text;
+  DialogTexts spr_text;
 };
 
 }  // namespace services

@@ -18,7 +18,11 @@ class dlg_btn : public dlg_editable<btn> {
   // Picture tinted green in edit mode, then the label at scale 1 with the button's alpha.
   void draw();
 
+  // The shared dialog text shown over the picture, by index (-1: none); drawn as it is now.
+  void set_label(int index);
+
   std::string use;  // the action script's name; empty: none
+  int label = -1;
 
  protected:
   void editor_drag() override;

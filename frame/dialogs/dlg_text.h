@@ -14,8 +14,11 @@ class dlg_text : public dlg_editable<mtObj> {
 
   // The text image that is drawn and hit.
   void set_text(int sprite);
+  // The shared dialog text at index instead, drawn and hit as it is now.
+  void set_label(int index);
 
   int spr_text = -4;
+  int label = -1;
   std::uint32_t col = 0xFFFFFF;
 
  protected:

@@ -1,6 +1,5 @@
 #include "frame/dialogs/get_dialog.h"
 
-#include "frame/FrameLinks.h"
 #include "frame/buttons/btn_close.h"
 #include "frame/dialogs/dlg.h"
 #include "frame/dialogs/dlg_btn.h"
@@ -16,11 +15,6 @@ namespace frame {
 
 namespace {
 
-int dialog_text_image(rt::World& world, int index) {
-  auto& hook = world.state<FrameLinks>().spr_text;
-  return hook ? hook(world, index) : -1;
-}
-
 struct Builder {
   dlg& d;
   rt::World& world = d.world();
@@ -29,7 +23,7 @@ struct Builder {
     auto& b = world.create<dlg_btn>(x, y, d.depth - 1);
     b.ind = ind;
     b.use = use;
-    if (label >= 0) b.spr = dialog_text_image(world, label);
+    b.set_label(label);
     return b;
   }
   dlg_btn& button(double x, double y, int ind, const std::string& use, int label, const char* path,
@@ -41,7 +35,7 @@ struct Builder {
   dlg_text& text(Position at, int ind, int label) {
     auto& t = world.create<dlg_text>(at.first, at.second, d.depth - 2);
     t.ind = ind;
-    t.set_text(dialog_text_image(world, label));
+    t.set_label(label);
     t.col = c_white;
     return t;
   }

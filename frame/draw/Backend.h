@@ -129,6 +129,10 @@ class Backend {
   virtual void resume_sound(int /*sound*/) {}
   virtual bool sound_paused(int /*sound*/) { return false; }
   virtual void stop_all_sounds() {}
+  // One playing voice's gain (0 silent, 1 full) and how far it has played, in seconds (0 once
+  // it has ended, and for none).
+  virtual void set_playing_gain(long long /*playing*/, double /*gain*/) {}
+  virtual double playing_position(long long /*playing*/) { return 0; }
 
   // --- sounds heard from a place, and clips streamed from a file ---
   // Emitters by id (-1: none); falloff by the linear model: full gain up to reference,

@@ -314,6 +314,14 @@ bool RuntimeBackend::sound_paused(int sound) { return rt::audio(world_).is_sound
 
 void RuntimeBackend::stop_all_sounds() { rt::audio(world_).stop_all(); }
 
+void RuntimeBackend::set_playing_gain(long long playing, double gain) {
+  rt::audio(world_).set_gain(static_cast<rt::VoiceId>(playing), gain);
+}
+
+double RuntimeBackend::playing_position(long long playing) {
+  return rt::audio(world_).position(static_cast<rt::VoiceId>(playing));
+}
+
 int RuntimeBackend::make_emitter() {
   rt::AudioEmitter e = rt::audio(world_).make_emitter();
   if (!e) return -1;

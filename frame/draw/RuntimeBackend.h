@@ -72,6 +72,8 @@ class RuntimeBackend : public Backend {
   void resume_sound(int sound) override;
   bool sound_paused(int sound) override;
   void stop_all_sounds() override;
+  void set_playing_gain(long long playing, double gain) override;
+  double playing_position(long long playing) override;
   int make_emitter() override;
   void free_emitter(int emitter) override;
   void place_emitter(int emitter, double x, double y) override;

@@ -20,6 +20,7 @@
 #include "race/hud/road_progress_bar.h"
 #include "race/level/CarLinks.h"
 #include "race/level/race_progress.h"
+#include "race/props/PropTally.h"
 #include "race/terrain/map_spawn.h"
 #include "runtime/core/Launch.h"
 #include "runtime/physics/Physics.h"
@@ -79,6 +80,7 @@ void terrain_controller::on_create() {
   // afresh at every entry and restart, so the cars' enlargement of the camera starts from
   // the design size each time.
   frame::setup_view(w);
+  w.state<PropTally>() = PropTally{};
   alarm_1_buffer = -1;
   cam_clamp_x = -1;
   const int season = progress_int(w, "cur_season_ind");
@@ -177,6 +179,7 @@ void terrain_controller::on_timer(int timer) {
 void terrain_controller::finish() {
   rt::World& w = world();
   auto& s = w.state<frame::FrameState>();
+  w.log().line("race: finished; " + w.state<PropTally>().summary());
   if (advance_progress(s.progress_map, maps_per_season(w))) s.end_game = 1;
   frame::save_progress(w);
   user_event(0);

@@ -1,5 +1,6 @@
 #include "race/props/register_props.h"
 
+#include "race/props/sp_barrel.h"
 #include "race/props/sp_box.h"
 #include "race/props/sp_coin.h"
 #include "race/props/sp_mud.h"
@@ -17,6 +18,7 @@ void register_props(rt::World& world) {
   types["obj_sp_mud"] = map_object_factory<sp_mud>();
   types["obj_sp_water_bottle"] = map_object_factory<sp_water_bottle>();
   types["obj_sp_box"] = map_object_factory<sp_box>();
+  types["obj_sp_barrel"] = map_object_factory<sp_barrel>();
 }
 
 }  // namespace race

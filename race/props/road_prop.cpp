@@ -1,12 +1,30 @@
 #include "race/props/road_prop.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "frame/draw/draw.h"
 #include "frame/view/sprite_geometry.h"
+#include "runtime/core/World.h"
 #include "runtime/physics/Physics.h"
 
 namespace race {
+
+void road_prop::on_draw() {
+  if (near_view()) draw_prop();
+}
+
+void road_prop::draw_prop() { frame::draw_self_image(*this); }
+
+bool road_prop::near_view() const {
+  const auto info = frame::image_info(world(), sprite_index);
+  if (!info) return true;
+  // No point of the picture lies farther from its origin than its diagonal, however turned.
+  const double reach = std::hypot(info->width, info->height) * std::max(std::abs(image_xscale), std::abs(image_yscale));
+  const rt::View& v = world().view();
+  return x + reach >= v.camera_x && x - reach <= v.camera_x + v.camera_w && y + reach >= v.camera_y &&
+         y - reach <= v.camera_y + v.camera_h;
+}
 
 bool road_prop::take() {
   if (taken_) return false;

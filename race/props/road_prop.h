@@ -9,10 +9,15 @@ namespace race {
 // or breaks goes at once, and a body and wheels touching it in the same step take it once.
 class road_prop : public map_object, public car_prop {
  public:
+  // Only a prop that may reach into the camera's view is drawn: most of a track's props are
+  // off the screen at any time.
+  void on_draw() final;
   void touched_by_player_body(race_car&) override {}
   void touched_by_player_wheel(player_tire&) override {}
 
  protected:
+  // Its picture, as the prop is; a prop drawn otherwise answers this.
+  virtual void draw_prop();
   // True the first time only; the prop is removed.
   bool take();
   // A still sensor the size of the prop's picture: the car passes through and is told.
@@ -21,6 +26,7 @@ class road_prop : public map_object, public car_prop {
   void turn_as_recorded();
 
  private:
+  bool near_view() const;
   bool taken_ = false;
 };
 

@@ -19,7 +19,6 @@ void sp_coin::on_create() {
   bind_picture_sensor(true);
 }
 
-void sp_coin::on_draw() { frame::draw_self_image(*this); }
 
 void sp_coin::take_coin() {
   if (!take()) return;

@@ -11,7 +11,6 @@ class sp_coin : public road_prop {
   static constexpr int kSound = 0;
 
   void on_create() override;
-  void on_draw() override;
   void touched_by_player_body(race_car&) override { take_coin(); }
   void touched_by_player_wheel(player_tire&) override { take_coin(); }
 

@@ -23,7 +23,6 @@ void sp_mud::on_timer(int timer) {
   if (timer == 0) turn_as_recorded();
 }
 
-void sp_mud::on_draw() { frame::draw_self_image(*this); }
 
 void sp_mud::touched_by_player_wheel(player_tire& wheel) {
   rt::World& w = world();

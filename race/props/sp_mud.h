@@ -13,7 +13,6 @@ class sp_mud : public road_prop {
 
   void on_create() override;
   void on_timer(int timer) override;
-  void on_draw() override;
   void touched_by_player_wheel(player_tire& wheel) override;
 };
 

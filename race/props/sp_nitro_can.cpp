@@ -14,7 +14,6 @@ void sp_nitro_can::on_create() {
   bind_picture_sensor(false);
 }
 
-void sp_nitro_can::on_draw() { frame::draw_self_image(*this); }
 
 void sp_nitro_can::touched_by_player_body(race_car& car) { give_nitro(&car); }
 

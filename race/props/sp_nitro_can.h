@@ -9,7 +9,6 @@ class sp_nitro_can : public road_prop {
   static constexpr int kNitroEvent = 1;
 
   void on_create() override;
-  void on_draw() override;
   void touched_by_player_body(race_car& car) override;
   void touched_by_player_wheel(player_tire& wheel) override;
 

@@ -61,7 +61,7 @@ void sp_water_bottle::on_timer(int timer) {
   if (data.is_object()) data["water_color"] = kLiquids[color].name;
 }
 
-void sp_water_bottle::on_draw() {
+void sp_water_bottle::draw_prop() {
   rt::World& w = world();
   frame::draw_sprite_ext(w, sprite_index, 1, x, y, 1, 1, image_angle, kLiquids[color].rgb, 1);
   frame::draw_sprite_ext(w, sprite_index, 0, x, y, image_xscale, image_yscale, image_angle, image_blend, image_alpha);

@@ -22,7 +22,7 @@ class sp_water_bottle : public road_prop {
 
   void on_create() override;
   void on_timer(int timer) override;
-  void on_draw() override;
+  void draw_prop() override;
   void touched_by_player_body(race_car&) override { collide(); }
   void touched_by_player_wheel(player_tire&) override { collide(); }
   void collide();

@@ -9,7 +9,10 @@ namespace race {
 // it plays the animation its creator names once and goes. Not paused with the race.
 class blobs_on_screen : public rt::Instance {
  public:
-  static constexpr double kDepth = -9999;
+  // Just behind the heads-up display in the screen pass: the controls (depth -99), the
+  // countdown and the progress bar (the common depth, -1) stay on top of the mud, so a
+  // splashed screen never hides the pedal or the pause button.
+  static constexpr double kDepth = 0;
 
   void on_create() override;
   void on_draw() override {}

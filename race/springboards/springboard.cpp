@@ -3,6 +3,8 @@
 #include "frame/draw/draw.h"
 #include "frame/view/sprite_geometry.h"
 #include "race/map/MapValues.h"
+#include "race/props/PropTally.h"
+#include "runtime/core/World.h"
 #include "runtime/physics/Physics.h"
 
 namespace race {
@@ -48,6 +50,12 @@ bool springboard::init_from_record() {
   const auto angle = data.is_object() ? map_number(data.value("angle", nlohmann::json())) : std::nullopt;
   if (rt::Body* body = rt::body_of(*this); body && angle) body->set_rotation(-*angle);
   return true;
+}
+
+void springboard::touched_by(player_tire& /*tire*/) {
+  if (used_) return;
+  used_ = true;
+  ++world().state<PropTally>().springboards;
 }
 
 void springboard::on_draw() { frame::draw_self_image(*this); }

@@ -21,11 +21,15 @@ class springboard : public map_object, public player_tire_prop {
   void on_create() override;
   void on_timer(int timer) override;
   void on_draw() override;
+  void touched_by(player_tire& tire) override;
 
  protected:
   bool init_from_record() override;
   virtual const std::vector<Polygon>& polygons() const = 0;
   virtual std::string picture() const = 0;
+
+ private:
+  bool used_ = false;  // by the player's car, for the race's tally
 };
 
 }  // namespace race

@@ -9,8 +9,9 @@
 #include "menus/common/Progress.h"
 #include "race/RaceState.h"
 #include "race/map/MapValues.h"
+#include "race/props/PropTally.h"
+#include "race/props/phy_particle.h"
 #include "race/wrecks/car_particles.h"
-#include "race/wrecks/wreck_debris.h"
 #include "runtime/core/World.h"
 #include "runtime/particles/Particles.h"
 #include "runtime/physics/Physics.h"
@@ -123,14 +124,17 @@ void sp_car::wreck() {
   attach(false);
   puff_smoke();
   frame::snd(w, kWreckSound);
+  ++w.state<PropTally>().wrecks;
 }
 
 void sp_car::shed_pieces() {
   rt::World& w = world();
   for (const PieceRow& row : get_car_particles(car_picture(picture_)->number)) {
-    auto& piece = w.create<wreck_debris>(x + row.x, y + row.y, depth - 1);
+    const int sprite = frame::sprite_named(w, "spr_debris_" + std::to_string(row.sprite));
+    auto& piece = phy_particle::make(w, sprite, x + row.dx, y + row.dy, depth - 1, phy_particle::Fit::smaller_side,
+                                     kPieceDensity, row.rotation);
     const double push_x = w.random().range(-0.2, 0.2), push_y = w.random().range(-0.2, 0.2);
-    piece.shape(frame::sprite_named(w, "spr_debris_" + std::to_string(row.sprite)), row.rotation, push_x, push_y);
+    piece.push(push_x, push_y);
   }
 }
 

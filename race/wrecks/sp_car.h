@@ -18,6 +18,7 @@ class sp_car : public map_object, public player_tire_prop {
   static constexpr int kCoins = 10;
   static constexpr int kWreckSound = 10;
   static constexpr int kSmokeCount = 80;
+  static constexpr double kPieceDensity = 0.6;
 
   std::vector<rt::FixtureId> bound_fix_list;  // the intact shapes
   int part_emitter = -1;                      // in the race's particle system

@@ -55,15 +55,15 @@ class World {
 
   // Every live instance of T and of the types derived from it, in instance (creation) order.
   // Instances made during the walk are not visited; instances destroyed during it are skipped.
+  // The list of each type is remembered until an instance is made or destroyed, so a frame's
+  // many walks over a few types cost no type test of every instance.
   template <class T, class F>
   void each(F&& fn) {
     IterationGuard guard(*this);
-    const std::size_t n = instances_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-      Instance* p = instances_[i].get();
-      if (!p->alive()) continue;
-      if (T* t = dynamic_cast<T*>(p)) fn(*t);
-    }
+    // Held for the walk: a walk inside it may make instances and list the type anew.
+    const std::shared_ptr<const TypedList> list = typed_list<T>();
+    for (const auto& [inst, typed] : *list)
+      if (inst->alive()) fn(*static_cast<T*>(typed));
   }
   template <class T>
   std::vector<T*> all() {
@@ -168,6 +168,23 @@ class World {
     void* instance = nullptr;
     std::uint64_t epoch = 0;  // never current: the world starts at epoch 1
   };
+  // Live instances of one type at an epoch: each with the pointer to its T part.
+  using TypedList = std::vector<std::pair<Instance*, void*>>;
+  struct TypedFound {
+    std::shared_ptr<const TypedList> list;
+    std::uint64_t epoch = 0;
+  };
+  template <class T>
+  std::shared_ptr<const TypedList> typed_list() {
+    TypedFound& found = typed_found_[type_tag<T>()];
+    if (found.list && found.epoch == instances_epoch_) return found.list;
+    auto list = std::make_shared<TypedList>();
+    for (auto& p : instances_)
+      if (p->alive())
+        if (T* t = dynamic_cast<T*>(p.get())) list->emplace_back(p.get(), t);
+    found = {std::move(list), instances_epoch_};
+    return found.list;
+  }
   struct IterationGuard {
     explicit IterationGuard(World& w) : w(w) { ++w.iterating_; }
     ~IterationGuard() { --w.iterating_; }
@@ -219,6 +236,7 @@ class World {
   std::unordered_map<InstanceId, Instance*> by_id_;
   std::uint64_t instances_epoch_ = 1;  // moves on whenever an instance is made or destroyed
   std::unordered_map<const void*, FirstFound> first_found_;
+  std::unordered_map<const void*, TypedFound> typed_found_;
   std::unordered_map<std::type_index, InstanceId> one_only_;
 };
 

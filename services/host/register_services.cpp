@@ -8,6 +8,7 @@
 #include "services/analytics/send_event.h"
 #include "services/config/remote_config_host.h"
 #include "services/gates/age_input_controller.h"
+#include "services/host/rebuild_dialog_texts.h"
 #include "services/host/service_host.h"
 
 namespace services {
@@ -31,13 +32,8 @@ void register_services(rt::World& world) {
   links.factories["analytics"] = factory<analytics>();
   links.factories["mediation_child"] = factory<mediation_child>();
   links.send_event = send_event;
-  links.renew_dialog_texts = [](rt::World& w) {
-    if (auto* host = w.the<service_host>()) host->renew_dialog_texts();
-  };
-  links.spr_text = [](rt::World& w, int index) {
-    auto& texts = w.state<ServicesState>().spr_text;
-    return index >= 0 && index < static_cast<int>(texts.size()) ? texts[index].id() : -1;
-  };
+  links.spr_text = [](rt::World& w, int index) { return w.state<ServicesState>().spr_text.image(index); };
+  links.renew_dialog_texts = rebuild_dialog_texts;
 }
 
 }  // namespace services

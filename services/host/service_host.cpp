@@ -1,12 +1,20 @@
 #include "services/host/service_host.h"
 
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "frame/FrameState.h"
+#include "frame/dialogs/dlg.h"
+#include "frame/logging.h"
+#include "frame/screens/room_numbers.h"
 #include "frame/text/text_images.h"
 #include "runtime/core/World.h"
 #include "services/ServicesState.h"
-#include "services/config/remote_config_host.h"
+#include "services/host/background_music.h"
+#include "services/host/callback_text.h"
+#include "services/host/rating_prompt.h"
+#include "services/host/remote_config_arrival.h"
+#include "services/host/update_prompt.h"
 
 namespace services {
 
@@ -44,11 +52,6 @@ void service_host::on_create() {
   make_dialog_texts();
 }
 
-void service_host::renew_dialog_texts() {
-  localisation::tuvra_change_loc(world(), loc);
-  make_dialog_texts();  // each new image replaces (and frees) the one before
-}
-
 std::string service_host::caption(int index) const {
   for (const auto& t : kDialogTexts) {
     if (t.index != index) continue;
@@ -62,18 +65,51 @@ std::string service_host::caption(int index) const {
 
 void service_host::make_dialog_texts() {
   rt::World& w = world();
-  auto& texts = w.state<ServicesState>().spr_text;
+  DialogTexts::Images made;
   for (const auto& t : kDialogTexts) {
     const std::string text = caption(t.index);
-    texts[t.index] = t.wrap > 0
-                         ? frame::_text_to_sprite(w, text, t.size, frame::kCaptionStyle, t.wrap)
-                         : frame::tuvra_resize(w, t.size, text, frame::kCaptionStyle, t.box_w, t.box_h);
-    frame::text_sprite_align(w, texts[t.index].id(), 1, 1);
+    made[t.index] = t.wrap > 0
+                        ? frame::_text_to_sprite(w, text, t.size, frame::kCaptionStyle, t.wrap)
+                        : frame::tuvra_resize(w, t.size, text, frame::kCaptionStyle, t.box_w, t.box_h);
   }
+  for (const auto& t : kDialogTexts) frame::text_sprite_align(w, made[t.index].id(), 1, 1);
+  w.state<ServicesState>().spr_text.replace(std::move(made));
+  texts_lang_ = w.state<frame::FrameState>().current_mod;
+}
+
+void service_host::renew_dialog_texts() {
+  localisation::tuvra_change_loc(world(), loc);
+  make_dialog_texts();
+}
+
+void service_host::on_room_start() {
+  rt::World& w = world();
+  keep_background_music(w);
+  if (w.room() == frame::room::menu) enter_menu();
+  const auto& s = w.state<frame::FrameState>();
+  // Whatever screen changed the language, the next screen's dialogs read it.
+  if (s.room_pre == frame::room::langSel || s.current_mod != texts_lang_) renew_dialog_texts();
+}
+
+void service_host::enter_menu() {
+  timers[kUpdateCheckTimer] = kUpdateCheckDelay;
+  offer_rating(world(), first_start);
+  first_start = 0;
+}
+
+void service_host::on_timer(int timer) {
+  if (timer == kUpdateCheckTimer) update_check(world());
+}
+
+void service_host::on_user(int n) {
+  if (n == kNoInternetDialog) frame::open_dialog(world(), "no_inet");
 }
 
 void service_host::on_async(const nlohmann::json& m) {
-  if (reports_fetch(m)) world().state<frame::FrameState>().remote_init = 1;
+  const std::string id = callback_text(m, "id");
+  if (id == "afterResume") frame::sd(world(), "resume social");
+  if (id == "Update") on_update_answer(world(), m);
+  if (id == "remote_config") record_remote_config(world(), m);
 }
 
 }  // namespace services

@@ -5,45 +5,14 @@
 #include <chrono>
 #include <string>
 
-#include "race/RaceHarness.h"
+#include "RaceBenchTrack.h"
 #include "race/car/race_car.h"
-#include "race/hud/pedal.h"
-#include "race/level/bind_race_cars.h"
-#include "race/map/MapFile.h"
-#include "race/map/MapWalk.h"
 #include "runtime/gfx/Renderer.h"
 
 namespace {
 
+using race::bench::start_racing;
 using race::test::RaceHarness;
-
-// The track with the most records (pieces, decorations and props): season and map.
-std::pair<int, int> busiest_track() {
-  std::pair<int, int> best{0, 0};
-  std::size_t most = 0;
-  const char* seasons[] = {"summer", "winter", "autumn"};
-  for (int s = 0; s < 3; ++s)
-    for (int m = 0; m < 8; ++m) {
-      const std::string name = std::string(seasons[s]) + "_" + std::to_string(m);
-      auto read = race::MapFile::read(rt::build_data_root() / "maps" / seasons[s] / (name + ".txt"));
-      if (!read) continue;
-      std::size_t n = 0;
-      race::walk_map_records(read.map->root(), [&](const auto&, race::RecordKind, const auto&) { ++n; });
-      if (n > most) most = n, best = {s, m};
-    }
-  return best;
-}
-
-// A race on the busiest track, the pedal held, a few seconds past the countdown.
-void start_racing(RaceHarness& g) {
-  const auto [season, map] = busiest_track();
-  race::bind_race_cars(g.world());
-  g.enter_race(season, map, 0);
-  g.h().step(2);
-  const auto box = g.world().first<race::pedal>()->mask_box();
-  g.h().press(0, (box->left + box->right) / 2, (box->top + box->bottom) / 2);
-  g.h().step(5 * 60);
-}
 
 void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
   RaceHarness g;

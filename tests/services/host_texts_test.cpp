@@ -4,9 +4,15 @@
 #include <string>
 
 #include "frame/dialogs/dlg.h"
+#include "frame/dialogs/dlg_btn.h"
+#include "frame/dialogs/dlg_text.h"
+#include "frame/screens/room_goto.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/screens/swap_room.h"
 #include "frame/stores/stores.h"
+#include "runtime/gfx/Renderer.h"
+#include "services/ServicesState.h"
+#include "services/host/rebuild_dialog_texts.h"
 #include "services/host/service_host.h"
 #include "support/GameHarness.h"
 
@@ -65,6 +71,98 @@ TEST(HostTexts, ExitDialogInEachScript) {
     EXPECT_EQ(g.state().current_mod, lang);
     ASSERT_TRUE(h.screenshot(std::string("screenshots/exit_dialog_") + lang + ".png"));
   }
+}
+
+const int kUsedEntries[] = {3, 6, 7, 8, 10, 11, 14, 17, 18, 19, 20};
+
+support::GameOptions on_screen() {
+  support::GameOptions o;
+  o.built_data = true;
+  o.graphics = true;
+  return o;
+}
+
+DialogTexts& texts(support::GameHarness& g) { return g.world().state<ServicesState>().spr_text; }
+
+bool sprite_exists(support::GameHarness& g, int id) { return rt::Renderer::of(g.world())->sprites().exists(id); }
+
+// The exit dialog opened and built in the room now; its text and its button.
+struct ExitDialog {
+  frame::dlg_text* text = nullptr;
+  frame::dlg_btn* ok = nullptr;
+};
+ExitDialog open_exit(support::GameHarness& g) {
+  frame::open_dialog(g.world(), "exit");
+  g.h().step(2);
+  ExitDialog d;
+  g.world().each<frame::dlg_text>([&](frame::dlg_text& t) { d.text = &t; });
+  g.world().each<frame::dlg_btn>([&](frame::dlg_btn& b) { d.ok = &b; });
+  return d;
+}
+
+// A rebuild deletes every image it replaces: entries taken before it resolve to nothing, and a
+// dialog that is open over it draws the new images, never the deleted ones.
+TEST(HostTexts, RebuildRetiresEveryEntryTakenBefore) {
+  support::GameHarness g(on_screen());
+  g.state().current_mod = "en";
+  auto& host = g.world().create<service_host>(0, 0);
+  host.persistent = true;
+  g.enter(frame::room::menu);
+  std::vector<DialogTexts::Ref> before;
+  for (int i : kUsedEntries) {
+    before.push_back(texts(g).take(i));
+    ASSERT_TRUE(sprite_exists(g, before.back().image)) << i;
+  }
+  ExitDialog open = open_exit(g);
+  ASSERT_TRUE(open.text && open.ok);
+  EXPECT_EQ(open.text->spr_text, before[6].image);
+
+  g.state().current_mod = "de";
+  rebuild_dialog_texts(g.world());
+  for (const auto& ref : before) {
+    SCOPED_TRACE(ref.index);
+    EXPECT_FALSE(sprite_exists(g, ref.image));
+    EXPECT_EQ(texts(g).image(ref), -1);
+    EXPECT_TRUE(sprite_exists(g, texts(g).image(ref.index)));
+  }
+  g.h().step();
+  EXPECT_EQ(open.text->spr_text, texts(g).image(14));
+  EXPECT_EQ(open.ok->spr, texts(g).image(7));
+  EXPECT_EQ(host.caption(14), "Bist du sicher, dass du aufhören willst?");
+  EXPECT_EQ(host.caption(18), "start en language");
+}
+
+// The player picks German on the language screen and goes back: the next screen's exit dialog
+// is German.
+TEST(HostTexts, LeavingTheLanguageScreenShowsTheNewLanguage) {
+  support::GameHarness g(on_screen());
+  g.state().current_mod = "en";
+  frame::set_setting(g.world());
+  g.enter(frame::room::start_room);
+  ASSERT_TRUE(g.h().step_until(
+      [&] { return g.world().room() == frame::room::menu && !g.world().exists<frame::swap_room>(); }, 120));
+  const DialogTexts::Ref english = texts(g).take(14);
+  frame::room_goto_ext(g.world(), frame::room::langSel, frame::kCrossFade, true);
+  ASSERT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::langSel; }, 120));
+  g.state().current_mod = "de";
+  frame::set_setting(g.world());
+  frame::room_goto_ext(g.world(), frame::room::menu, frame::kCrossFade, true);
+  ASSERT_TRUE(g.h().step_until(
+      [&] { return g.world().room() == frame::room::menu && !g.world().exists<frame::swap_room>(); }, 120));
+  auto* host = g.world().the<service_host>();
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->texts_language(), "de");
+  EXPECT_EQ(texts(g).image(english), -1);
+  g.h().step();
+  g.h().back_key();
+  g.h().step(2);
+  frame::dlg_text* text = nullptr;
+  g.world().each<frame::dlg_text>([&](frame::dlg_text& t) { text = &t; });
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->spr_text, texts(g).image(14));
+  EXPECT_EQ(host->caption(14), "Bist du sicher, dass du aufhören willst?");
+  std::filesystem::create_directories("screenshots");
+  ASSERT_TRUE(g.h().screenshot("screenshots/exit_dialog_after_language_screen_de.png"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -18,6 +17,7 @@
 #include "runtime/physics/Physics.h"
 #include "runtime/storage/Files.h"
 #include "support/GameHarness.h"
+#include "support/TrackPropShapes.h"
 
 namespace {
 
@@ -79,29 +79,6 @@ rt::FixtureDef polygon(const std::vector<std::pair<double, double>>& points, int
   return def;
 }
 
-using Poly = std::vector<std::pair<double, double>>;
-const std::vector<Poly> kSpringboard = {{{-171, 55}, {-150, 45}, {-85, 39}, {172, 55}},
-                                        {{90, -35}, {114, -56}, {172, -56}},
-                                        {{45, -7}, {90, -35}, {172, -56}},
-                                        {{4, 12}, {45, -7}, {172, -56}, {172, 55}},
-                                        {{172, 55}, {-85, 39}, {-37, 27}},
-                                        {{172, 55}, {-37, 27}, {4, 12}}};
-const std::vector<Poly> kSpringboardBackward = {{{-172, -56}, {-115, -56}, {-80, -28}},
-                                                {{-172, -56}, {-80, -28}, {-44, -6}},
-                                                {{-172, -56}, {-44, -6}, {-11, 10}, {-172, 55}},
-                                                {{114, 43}, {149, 45}, {172, 55}},
-                                                {{78, 37}, {114, 43}, {172, 55}, {-172, 55}},
-                                                {{-172, 55}, {-11, 10}, {32, 26}},
-                                                {{-172, 55}, {32, 26}, {78, 37}}};
-const std::map<std::string, std::vector<Poly>> kWrecks = {
-    {"spr_orange_car_destroy_full",
-     {{{-51, 23}, {-27, 6}, {16, 12}},
-      {{-51, 23}, {16, 12}, {67, 10}, {-85, 29}},
-      {{-85, 29}, {67, 10}, {94, 7}, {147, 32}, {147, 52}},
-      {{-150, 25}, {-129, 18}, {-85, 29}},
-      {{-150, 25}, {-85, 29}, {147, 52}, {123, 66}, {-165, 65}}}},
-    {"spr_purple_car_full", {{{-125, 62}, {-97, 0}, {113, -2}, {113, 62}}}}};
-
 class TrackDrive : public ::testing::TestWithParam<std::string> {
  protected:
   TrackDrive() {
@@ -143,14 +120,11 @@ class TrackDrive : public ::testing::TestWithParam<std::string> {
       }
       if (kind != race::RecordKind::object) return;
       const std::string name = rec["obj_index"];
-      const std::vector<Poly>* shapes = nullptr;
       if (name == "obj_sp_finish") finish = at.x;
-      if (name == "obj_sp_springboard") shapes = &kSpringboard;
-      if (name == "obj_sp_springboard_backward") shapes = &kSpringboardBackward;
-      if (name == "obj_sp_car") shapes = &kWrecks.at(rec.value("sprite", "spr_orange_car_destroy_full"));
+      const auto* shapes = support::solid_prop_shapes(rec);
       if (!shapes) return;
       Ground& prop = world().create<Ground>(at.x, at.y);
-      for (const Poly& p : *shapes)
+      for (const support::PropPolygon& p : *shapes)
         EXPECT_NE(rt::bind_fixture(prop, polygon(p, 1, 0.2)), rt::kNoFixture) << name;
     });
     return finish;

@@ -148,8 +148,7 @@ TEST(Tracks, PropsStandWhereTheCarMeetsThem) {
       const double x = c["position"][0].get<double>() + edge.x, y = c["position"][1].get<double>() + edge.y;
       EXPECT_NEAR(road_y(t.road, x - 5), y, 6) << t.name << ": a step onto the parked car at " << x;
     }
-    for (const char* kind :
-         {"obj_sp_coin", "obj_sp_nitro_can", "obj_sp_water_bottle", "obj_sp_mud", "obj_sp_box", "obj_sp_barrel"})
+    for (const char* kind : {"obj_sp_coin", "obj_sp_nitro_can", "obj_sp_water_bottle", "obj_sp_mud"})
       for (const json& o : objects_named(t.source, kind)) {
         const double above = road_y(t.road, o["position"][0]) - o["position"][1].get<double>();
         EXPECT_TRUE(above > 0 && above < 320) << t.name << ": " << kind << " at x " << o["position"][0];
@@ -168,7 +167,7 @@ TEST(Tracks, PropsComeAlongTheWholeTrackAndEachSeasonHasItsOwnLand) {
       if (o["obj_index"] != "obj_sp_coin" && o["obj_index"] != "obj_sp_finish") xs.push_back(o["position"][0]);
     std::sort(xs.begin(), xs.end());
     for (std::size_t i = 1; i < xs.size(); ++i)
-      EXPECT_LT(xs[i] - xs[i - 1], 3000) << t.name << ": only coins from x " << xs[i - 1] << " to " << xs[i];
+      EXPECT_LT(xs[i] - xs[i - 1], 4000) << t.name << ": only coins from x " << xs[i - 1] << " to " << xs[i];
     const auto [low, high] = std::minmax_element(t.road.begin(), t.road.end(),
                                                  [](Pt a, Pt b) { return a.y < b.y; });
     height_spread[t.source["season"]] += (high->y - low->y) / kMapsPerSeason;

@@ -84,16 +84,18 @@ json splats(const inventory::Skeleton& skel) {
     const std::string colour = name.substr(0, cut);
     const int v = std::stoi(name.substr(cut + 1));
     const std::string image = "sprites/splat/" + name + ".png", drop = "sprites/splat/drop_" + colour + ".png";
-    const double len = 90 + 10 * v;
+    // Short, so that a wheel ploughing through mud (a handful of splats every step) leaves the
+    // road in sight again a moment after it is out.
+    const double len = 36 + 6 * v;
     json a = {{"length", len}, {"loop", false}};
     a["bones"] = {{"blob", merge({keys("sx", {{0, 0.3}, {4, 1.12}, {8, 1}}), keys("sy", {{0, 0.3}, {4, 1.12}, {8, 1}})})}};
-    json bl = json::array({{{"t", 0}, {"image", image}, {"alpha", 1}}, {{"t", len - 25}, {"alpha", 1}}, {{"t", len}, {"alpha", 0}}});
+    json bl = json::array({{{"t", 0}, {"image", image}, {"alpha", 1}}, {{"t", len - 14}, {"alpha", 1}}, {{"t", len}, {"alpha", 0}}});
     a["slots"] = {{"blob", bl}};
     for (int k = 0; k < 3; ++k) {
       const std::string dn = "drip" + std::to_string(k);
       if ((k + v) % 3 == 2) continue;  // not every splat drips from every spot
-      a["bones"][dn] = keys("y", {{0, 0}, {10, 0}, {len, 60 + 25.0 * k}});
-      a["slots"][dn] = json::array({{{"t", 0}, {"image", drop}, {"alpha", 0}}, {{"t", 10}, {"alpha", 1}}, {{"t", len - 25}, {"alpha", 1}}, {{"t", len}, {"alpha", 0}}});
+      a["bones"][dn] = keys("y", {{0, 0}, {6, 0}, {len, 40 + 18.0 * k}});
+      a["slots"][dn] = json::array({{{"t", 0}, {"image", drop}, {"alpha", 0}}, {{"t", 6}, {"alpha", 1}}, {{"t", len - 14}, {"alpha", 1}}, {{"t", len}, {"alpha", 0}}});
     }
     anims[name] = a;
   }

@@ -36,30 +36,27 @@ PARKED = {"spr_orange_car_destroy_full": {"rise": 41, "base": 66, "left": -170, 
           "spr_purple_car_full": {"rise": 62, "base": 62, "left": -130, "right": 116}}
 
 # Props by the height of their centre over the road.
-LIFT = {"obj_sp_nitro_can": 45, "obj_sp_water_bottle": 64, "obj_sp_mud": 8, "obj_sp_box": 51, "obj_sp_barrel": 47}
-BOXES = {"summer": ["spr_box_gift", "spr_box_toy"], "winter": ["spr_box_wood", "spr_box_gift"],
-         "autumn": ["spr_box_wood", "spr_box_toy"]}
-BARRELS = ["spr_blue_barrel_full", "spr_pink_barrel_full", "spr_purple_barrel_full"]
+# (The game skips barrel and box records in a map file, so a track never names them.)
+LIFT = {"obj_sp_nitro_can": 45, "obj_sp_water_bottle": 64, "obj_sp_mud": 8}
 
 STYLES = {
     # Rolling meadows: many soft hills, a few bumps, the road wandering gently up and down.
     "summer": {"common": ["hills", "rise_or_fall", "meadow", "hills", "bumps"], "drift": 420, "rise": (110, 200),
-               "extra": [], "props": {"obj_sp_water_bottle": 3, "obj_sp_box": 3, "obj_sp_nitro_can": 1.5,
-                                      "obj_sp_mud": 1, "obj_sp_barrel": 1}},
+               "extra": [], "props": {"obj_sp_water_bottle": 3, "obj_sp_nitro_can": 2, "obj_sp_mud": 1}},
     # Mountains: long climbs to plateaus and long runs down, with more jumps.
     "winter": {"common": ["long_climb", "rise_or_fall", "hills", "long_climb", "rise_or_fall"], "drift": 700,
                "rise": (200, 380), "extra": ["springboard_jump"],
-               "props": {"obj_sp_water_bottle": 2, "obj_sp_box": 2, "obj_sp_barrel": 2, "obj_sp_nitro_can": 2,
-                         "obj_sp_mud": 1}},
+               "props": {"obj_sp_water_bottle": 2, "obj_sp_nitro_can": 2, "obj_sp_mud": 1}},
     # Rough country: bumps and dips, ledges and wrecks, mud everywhere.
     "autumn": {"common": ["bumps", "dip", "hills", "bumps", "rise_or_fall", "dip"], "drift": 360, "rise": (110, 220),
                "extra": ["parked_car", "ledge_with_backward_springboard"],
-               "props": {"obj_sp_mud": 3, "obj_sp_barrel": 2, "obj_sp_box": 2, "obj_sp_water_bottle": 1.5,
-                         "obj_sp_nitro_can": 1}},
+               "props": {"obj_sp_mud": 3, "obj_sp_water_bottle": 2, "obj_sp_nitro_can": 1}},
 }
 PROP_SPACING = 700     # least distance between two props, px
-SPLASHING = {"obj_sp_water_bottle": 4000, "obj_sp_mud": 6000}  # least distance between two of a kind, px
-PROP_GAP = 2600        # a longer stretch without a prop gets one on its slope, px
+# Least distance between two props of a kind, px: splashing props leave the road in sight, and
+# nitro stays a treat.
+SPACING = {"obj_sp_water_bottle": 4000, "obj_sp_mud": 6000, "obj_sp_nitro_can": 1800}
+PROP_GAP = 2000        # a longer stretch without a prop gets one on its slope, px
 COIN_CLEARANCE = 320   # coin rows keep this far from other props, px
 
 
@@ -269,8 +266,9 @@ class TrackPlan:
             kind = r.choices(kinds, weights)[0]
             if self.n == 0 and kind == "obj_sp_mud":
                 kind = "obj_sp_water_bottle"  # the first map of a season stays easy
-            if kind in SPLASHING and self.near(kind, x):
-                kind = "obj_sp_box"
+            kind = self.free_kind(kind, x)
+            if not kind:
+                continue
             p.objects.append(self.prop(kind, x, y))
             taken.append(x)
             last = x
@@ -296,9 +294,9 @@ class TrackPlan:
             n = int((b - a) // PROP_GAP)
             for i in range(1, n + 1):
                 x = a + (b - a) * i / (n + 1)
-                kind = r.choice(["obj_sp_water_bottle", "obj_sp_nitro_can"])
-                if self.near(kind, x):
-                    kind = "obj_sp_nitro_can"
+                kind = self.free_kind(r.choice(["obj_sp_water_bottle", "obj_sp_nitro_can"]), x)
+                if not kind:
+                    continue
                 slope = math.atan2(p.road_y(x - 20) - p.road_y(x + 20), 40)
                 lift = LIFT[kind]
                 obj = {"obj_index": kind, "position": [x - lift * math.sin(slope), p.road_y(x) - lift * math.cos(slope)],
@@ -309,18 +307,19 @@ class TrackPlan:
                 taken.append(x)
 
     def near(self, kind, x):
-        """Whether a prop that splashes the screen stands too close: a child must still see the road."""
-        spacing = SPLASHING.get(kind, 0)
-        return any(o["obj_index"] == kind and abs(o["position"][0] - x) < spacing for o in self.p.objects)
+        return any(o["obj_index"] == kind and abs(o["position"][0] - x) < SPACING[kind] for o in self.p.objects)
+
+    def free_kind(self, kind, x):
+        """The kind wanted at x, else another that is not too close to one of its own, else none."""
+        for k in [kind] + [k for k in ("obj_sp_nitro_can", "obj_sp_water_bottle") if k != kind]:
+            if not self.near(k, x):
+                return k
+        return None
 
     def prop(self, kind, x, y):
         obj = {"obj_index": kind, "position": [x, y - LIFT[kind]], "depth": -10}
         if kind != "obj_sp_nitro_can":
             obj["angle"] = 0
-        if kind == "obj_sp_box":
-            obj["sprite"] = self.rng.choice(BOXES[self.season])
-        if kind == "obj_sp_barrel":
-            obj["sprite"] = self.rng.choice(BARRELS)
         return obj
 
     def decorations(self, pictures):

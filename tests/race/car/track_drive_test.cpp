@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "race/map/MapFile.h"
 #include "race/map/MapValues.h"
 #include "race/map/MapWalk.h"
+#include "support/TrackPropShapes.h"
 
 namespace race {
 namespace {
@@ -26,29 +26,6 @@ using test::Ground;
 namespace fs = std::filesystem;
 
 constexpr int kMaxSeconds = 150;
-
-using Poly = std::vector<std::pair<double, double>>;
-const std::vector<Poly> kSpringboard = {{{-171, 55}, {-150, 45}, {-85, 39}, {172, 55}},
-                                        {{90, -35}, {114, -56}, {172, -56}},
-                                        {{45, -7}, {90, -35}, {172, -56}},
-                                        {{4, 12}, {45, -7}, {172, -56}, {172, 55}},
-                                        {{172, 55}, {-85, 39}, {-37, 27}},
-                                        {{172, 55}, {-37, 27}, {4, 12}}};
-const std::vector<Poly> kSpringboardBackward = {{{-172, -56}, {-115, -56}, {-80, -28}},
-                                                {{-172, -56}, {-80, -28}, {-44, -6}},
-                                                {{-172, -56}, {-44, -6}, {-11, 10}, {-172, 55}},
-                                                {{114, 43}, {149, 45}, {172, 55}},
-                                                {{78, 37}, {114, 43}, {172, 55}, {-172, 55}},
-                                                {{-172, 55}, {-11, 10}, {32, 26}},
-                                                {{-172, 55}, {32, 26}, {78, 37}}};
-const std::map<std::string, std::vector<Poly>> kWrecks = {
-    {"spr_orange_car_destroy_full",
-     {{{-51, 23}, {-27, 6}, {16, 12}},
-      {{-51, 23}, {16, 12}, {67, 10}, {-85, 29}},
-      {{-85, 29}, {67, 10}, {94, 7}, {147, 32}, {147, 52}},
-      {{-150, 25}, {-129, 18}, {-85, 29}},
-      {{-150, 25}, {-85, 29}, {147, 52}, {123, 66}, {-165, 65}}}},
-    {"spr_purple_car_full", {{{-125, 62}, {-97, 0}, {113, -2}, {113, 62}}}}};
 
 // What the player's wheels stand on besides the terrain: solid for them, not ground for the
 // car's flags (the props' own contacts come with the props).
@@ -68,11 +45,7 @@ class Track {
       if (kind != RecordKind::object) return;
       const std::string name = rec["obj_index"];
       if (name == "obj_sp_finish") finish = at.x;
-      const std::vector<Poly>* shapes = nullptr;
-      if (name == "obj_sp_springboard") shapes = &kSpringboard;
-      if (name == "obj_sp_springboard_backward") shapes = &kSpringboardBackward;
-      if (name == "obj_sp_car") shapes = &kWrecks.at(rec.value("sprite", "spr_orange_car_destroy_full"));
-      if (shapes) prop(*shapes, at.x, at.y);
+      if (const auto* shapes = support::solid_prop_shapes(rec)) prop(*shapes, at.x, at.y);
     });
     return finish;
   }
@@ -100,9 +73,9 @@ class Track {
       rt::bind_fixture(g, chain);
     }
   }
-  void prop(const std::vector<Poly>& shapes, double x, double y) {
+  void prop(const std::vector<support::PropPolygon>& shapes, double x, double y) {
     Prop& prop = w_.world().create<Prop>(x, y);
-    for (const Poly& p : shapes) {
+    for (const support::PropPolygon& p : shapes) {
       rt::FixtureDef def;
       def.set_polygon();
       for (auto [px, py] : p) EXPECT_TRUE(def.add_point(px, py)) << def.error();

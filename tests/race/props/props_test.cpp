@@ -17,12 +17,23 @@
 #include "race/props/PropTally.h"
 #include "race/props/phy_particle.h"
 #include "frame/draw/draw.h"
+#include "menus/coins/money_counter.h"
+#include "race/hint/hnd.h"
+#include "race/hud/btn_horn.h"
+#include "race/hud/btn_jump.h"
+#include "race/hud/btn_pause.h"
+#include "race/hud/countdown.h"
+#include "race/hud/road_progress_bar.h"
+#include "race/props/sp_barrel.h"
 #include "race/props/sp_box.h"
 #include "race/props/sp_coin.h"
 #include "race/props/sp_mud.h"
 #include "race/props/sp_nitro_can.h"
 #include "race/props/sp_water_bottle.h"
 #include "race/splats/blobs_on_screen.h"
+#include "race/springboards/springboard.h"
+#include "race/terrain/MapObjectTypes.h"
+#include "race/wrecks/sp_car.h"
 #include "runtime/core/Ref.h"
 
 namespace race::test {
@@ -127,6 +138,66 @@ TEST_F(Props, AnOpponentDrivesThroughCoinsCansAndMudLeavingThem) {
   EXPECT_LE(other.timers[3], 0) << "no nitro";
 }
 
+// A barrel as a map would place it, through the loader's type table: set up from its record,
+// then broken into one broken barrel of its colour, turned as the barrel stood.
+TEST_F(Props, ABarrelFromTheTypeTableBreaksIntoOnePieceOfItsColour) {
+  const struct {
+    const char* picture;
+    const char* piece;
+  } cases[] = {{"spr_blue_barrel_full", "spr_debris_132"},
+               {"spr_pink_barrel_full", "spr_debris_128"},
+               {"spr_purple_barrel_full", "spr_debris_111"}};
+  const auto& make = w().state<MapObjectTypes>().by_name.at("obj_sp_barrel");
+  int broken = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    for (auto* p : w().all<phy_particle>()) p->destroy();
+    auto& barrel = dynamic_cast<sp_barrel&>(make(w(), player().x + 3000, player().y - 400, 0));
+    barrel.data = {{"sprite", c.picture}, {"angle", 30}};
+    g.h().step();
+    EXPECT_EQ(barrel.sprite_index, frame::sprite_named(w(), c.picture));
+    const double rotation = rt::body_of(barrel)->rotation();
+    EXPECT_NEAR(rotation, -30, 1);
+    barrel.collide();
+    barrel.collide();
+    const auto pieces = w().all<phy_particle>();
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0]->sprite_index, frame::sprite_named(w(), c.piece));
+    EXPECT_NEAR(rt::body_of(*pieces[0])->rotation(), rotation, 1e-6);
+    EXPECT_EQ(played(sp_barrel::kSound), ++broken);
+    EXPECT_EQ(w().state<PropTally>().barrels, broken);
+  }
+  // And where the player's car stands, the car knocks it over in the step it is set up.
+  auto& barrel = make(w(), (wheel_of(player()).x + player().x) / 2, (wheel_of(player()).y + player().y) / 2, 0);
+  barrel.data = {{"sprite", "spr_pink_barrel_full"}};
+  const rt::InstanceId id = barrel.id();
+  g.h().step(2);
+  EXPECT_EQ(w().find(id), nullptr);
+  EXPECT_EQ(played(sp_barrel::kSound), broken + 1);
+}
+
+// Mud on the screen never hides the controls: every heads-up piece draws after every splat.
+TEST_F(Props, TheHeadsUpDisplayDrawsOverTheSplats) {
+  g.h().step(3 * w().fps());  // the pedal's hint hand is out
+  ASSERT_NE(w().first<hnd>(), nullptr);
+  for (int i = 0; i < 5; ++i) w().create<blobs_on_screen>(0, 0, blobs_on_screen::kDepth);
+  const auto is_hud = [](const rt::Instance* i) {
+    return dynamic_cast<const pedal*>(i) || dynamic_cast<const btn_jump*>(i) || dynamic_cast<const btn_horn*>(i) ||
+           dynamic_cast<const btn_pause*>(i) || dynamic_cast<const countdown*>(i) ||
+           dynamic_cast<const road_progress_bar*>(i) || dynamic_cast<const menus::money_counter*>(i) ||
+           dynamic_cast<const hnd*>(i);
+  };
+  const auto& order = w().draw_order();
+  std::size_t last_splat = 0, first_hud = order.size(), huds = 0, splats = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    if (dynamic_cast<const blobs_on_screen*>(order[i])) last_splat = i, ++splats;
+    if (is_hud(order[i])) first_hud = std::min(first_hud, i), ++huds;
+  }
+  EXPECT_EQ(splats, 5u);
+  EXPECT_GE(huds, 7u) << "pause, coins, pedal, jump, horn, progress bar, hand";
+  EXPECT_LT(last_splat, first_hud);
+}
+
 // A box away from the cars, set up from its record and broken by hand.
 sp_box& broken_box(Props& t, const char* picture, double angle = 0) {
   auto& box = t.w().create<sp_box>(t.player().x + 3000, t.player().y - 400, 0);
@@ -187,7 +258,8 @@ TEST_F(Props, DebrisPassesThroughTheCarAndTheRoadAndIsGoneAfterTwoSecondsAndAHun
   EXPECT_TRUE(w().all<phy_particle>().empty());
 }
 
-// A whole race with the pedal held: the player meets the track's props on the way to the line.
+// Whole races with the pedal held on a track with every kind of prop: the player meets them on
+// the way to the line, and the second race counts only its own.
 TEST(PropsRace, WithThePedalHeldThePlayerTakesTheTracksPropsOnTheWayToTheFinish) {
   RaceHarness g;
   frame::ImageInfo pedal_picture = support::FakePlatform::box(170, 260);
@@ -195,23 +267,38 @@ TEST(PropsRace, WithThePedalHeldThePlayerTakesTheTracksPropsOnTheWayToTheFinish)
   pedal_picture.yorig = 260;
   g.platform().sizes["spr_pedal"] = pedal_picture;
   bind_race_cars(g.world());
-  g.enter_race(0, 2);
-  g.h().step(2);
   rt::World& w = g.world();
-  const std::size_t coins = w.all<sp_coin>().size(), bottles = w.all<sp_water_bottle>().size(),
-                    muds = w.all<sp_mud>().size(), cans = w.all<sp_nitro_can>().size();
-  const auto box = w.first<pedal>()->mask_box();
-  ASSERT_TRUE(box);
-  g.h().press(0, (box->left + box->right) / 2, (box->top + box->bottom) / 2);
-  const rt::Ref<sp_finish> line(w.first<sp_finish>());
-  ASSERT_TRUE(g.h().step_until([&] { return !line || line->active == 0; }, 3 * 60 * w.fps()));
-  const PropTally& t = w.state<PropTally>();
-  std::printf("summer_2: coins %d of %zu, bottles %d of %zu, nitro %d of %zu, mud steps %d (%zu patches), splats %d\n",
-              t.coins, coins, t.bottles, bottles, t.nitros, cans, t.mud_steps, muds, t.splats);
-  EXPECT_GT(coins, 0u);
-  EXPECT_GT(t.coins, 0);
-  EXPECT_EQ(w.all<sp_coin>().size(), coins - static_cast<std::size_t>(t.coins));
-  EXPECT_EQ(w.all<sp_water_bottle>().size(), bottles - static_cast<std::size_t>(t.bottles));
+  for (int race = 1; race <= 2; ++race) {
+    SCOPED_TRACE(race);
+    g.enter_race(0, 2);
+    g.h().step(2);
+    EXPECT_EQ(w.state<PropTally>().summary(), PropTally{}.summary()) << "a new race counts from nothing";
+    const std::size_t coins = w.all<sp_coin>().size(), bottles = w.all<sp_water_bottle>().size(),
+                      muds = w.all<sp_mud>().size(), cans = w.all<sp_nitro_can>().size(),
+                      parked = w.all<sp_car>().size(), boards = w.all<springboard>().size();
+    ASSERT_TRUE(coins && bottles && muds && cans && parked && boards) << "every kind of prop on the track";
+    const auto box = w.first<pedal>()->mask_box();
+    ASSERT_TRUE(box);
+    const double px = (box->left + box->right) / 2, py = (box->top + box->bottom) / 2;
+    g.h().press(0, px, py);
+    const rt::Ref<sp_finish> line(w.first<sp_finish>());
+    ASSERT_TRUE(g.h().step_until([&] { return !line || line->active == 0; }, 3 * 60 * w.fps()));
+    g.h().release(0, px, py);
+    const PropTally& t = w.state<PropTally>();
+    std::printf("summer_2, race %d: coins %d of %zu, bottles burst %d of %zu, nitro %d of %zu, mud steps %d (%zu "
+                "patches), cars wrecked %d of %zu, springboards used %d of %zu, splats %d\n",
+                race, t.coins, coins, t.bottles, bottles, t.nitros, cans, t.mud_steps, muds, t.wrecks, parked,
+                t.springboards, boards, t.splats);
+    EXPECT_GT(t.coins, 0);
+    EXPECT_EQ(w.all<sp_coin>().size(), coins - static_cast<std::size_t>(t.coins));
+    EXPECT_EQ(w.all<sp_water_bottle>().size(), bottles - static_cast<std::size_t>(t.bottles));
+    EXPECT_EQ(w.all<sp_nitro_can>().size(), cans - static_cast<std::size_t>(t.nitros));
+    int wrecked = 0;
+    for (const sp_car* c : w.all<sp_car>()) wrecked += c->wrecked() ? 1 : 0;
+    EXPECT_EQ(t.wrecks, wrecked);
+    EXPECT_GT(t.springboards, 0);
+    EXPECT_LE(t.springboards, static_cast<int>(boards));
+  }
 }
 
 }  // namespace

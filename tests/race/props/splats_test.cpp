@@ -76,12 +76,11 @@ TEST_F(Splats, ABottleStandsWhereItIsPlacedUntilTheCarComes) {
   auto& bottle = w().create<sp_water_bottle>(car.x, car.y, 0);
   bottle.data = nlohmann::json::object();
   g.h().step();  // set up, and burst by the car standing in it
+  EXPECT_FALSE(w().all<blobs_on_screen>().empty());
   g.h().step(120);
   ASSERT_TRUE(held);
   EXPECT_NEAR(held->x, ax, 0.5) << "held where the map put it";
   EXPECT_NEAR(held->y, ay, 0.5);
-  const auto blobs = w().all<blobs_on_screen>();
-  ASSERT_FALSE(blobs.empty());
 }
 
 TEST_F(Splats, EachBurstSplashesInTheBottlesColour) {

@@ -7,7 +7,7 @@
 #include "menus/common/Progress.h"
 #include "race/wrecks/car_particles.h"
 #include "race/wrecks/sp_car.h"
-#include "race/wrecks/wreck_debris.h"
+#include "race/props/phy_particle.h"
 
 namespace race::test {
 namespace {
@@ -57,7 +57,7 @@ TEST(ParkedCar, OnlyThePlayersWheelWrecksItAndItPaysOnce) {
     else car = &pw.spawn(0, c.who == Visitor::player ? 0 : 1, 600, 220);
     if (car) car->move_lock = false;
     pw.harness.step_until([&] { return parked.wrecked(); }, 60);
-    const int pieces = pw.world().count<wreck_debris>();
+    const int pieces = pw.world().count<phy_particle>();
     pw.step(120);
     EXPECT_EQ(parked.wrecked(), c.wrecks);
     EXPECT_EQ(menus::money(pw.world()) - before, c.wrecks ? 10 : 0);
@@ -96,16 +96,16 @@ TEST(ParkedCar, AngledWreckKeepsItsShapesTurned) {
     EXPECT_TRUE(solid(-115, 58));
     const auto rows = get_car_particles(53);
     int i = 0;
-    pw.world().each<wreck_debris>([&](wreck_debris& piece) {
+    pw.world().each<phy_particle>([&](phy_particle& piece) {
       ASSERT_LT(i, static_cast<int>(rows.size()));
-      EXPECT_NEAR(piece.x, parked.x + rows[i].x, 0.01);
-      EXPECT_NEAR(piece.y, parked.y + rows[i].y, 0.01);
+      EXPECT_NEAR(piece.x, parked.x + rows[i].dx, 0.01);
+      EXPECT_NEAR(piece.y, parked.y + rows[i].dy, 0.01);
       EXPECT_EQ(piece.depth, parked.depth - 1);
       ++i;
     });
     EXPECT_EQ(i, 8);
     parked.wreck();  // a second time changes nothing
-    EXPECT_EQ(pw.world().count<wreck_debris>(), 8);
+    EXPECT_EQ(pw.world().count<phy_particle>(), 8);
   }
 }
 
@@ -138,9 +138,9 @@ TEST(ParkedCar, DebrisFadesAway) {
   sp_car& parked = park(pw, nlohmann::json::object());
   parked.wreck();
   pw.step(2 * 60 + 90);
-  EXPECT_GT(pw.world().count<wreck_debris>(), 0);
+  EXPECT_GT(pw.world().count<phy_particle>(), 0);
   pw.step(20);
-  EXPECT_EQ(pw.world().count<wreck_debris>(), 0);
+  EXPECT_EQ(pw.world().count<phy_particle>(), 0);
 }
 
 }  // namespace

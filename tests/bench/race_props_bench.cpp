@@ -1,0 +1,80 @@
+// What the road props cost a race frame: the same race on the busiest track with every prop the
+// map places, and with them all taken off before the cars arrive. First on the recording
+// stand-in, where the frame's drawing is recorded, not rendered, and timed apart from its logic
+// and physics; then whole frames on the offscreen renderer. Arg 1 = with props, 0 = without.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+
+#include "RaceBenchTrack.h"
+#include "race/car/car_prop.h"
+#include "race/car/player_tire_prop.h"
+#include "runtime/core/Subsystem.h"
+#include "runtime/gfx/Renderer.h"
+
+namespace {
+
+using race::test::RaceHarness;
+
+// The CPU time of this thread: on a shared machine the wall clock counts the other programs too.
+double thread_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// Coins, cans, mud, bottles, parked cars and springboards; the terrain and its pictures stay.
+void take_props_off(rt::World& world) {
+  world.each<rt::Instance>([](rt::Instance& i) {
+    if (dynamic_cast<race::car_prop*>(&i) || dynamic_cast<race::player_tire_prop*>(&i)) i.destroy();
+  });
+}
+
+void start(RaceHarness& g, bool with_props) {
+  race::bench::start_racing(g, [&](rt::World& w) {
+    if (!with_props) take_props_off(w);
+  });
+}
+
+// The time from the start of the room's draw events to the end of the GUI pass.
+struct DrawClock : rt::Subsystem {
+  double began = 0, ns = 0;
+  void draw_begin(rt::World&) override { began = thread_ns(); }
+  void present(rt::World&) override { ns += thread_ns() - began; }
+};
+
+void BM_RaceFrameRecorded(benchmark::State& state) {
+  RaceHarness g;
+  g.platform().sizes["spr_pedal"] = support::FakePlatform::box(170, 260);
+  start(g, state.range(0) != 0);
+  auto& draw = g.world().install<DrawClock>();
+  double frame_ns = 0;
+  for (auto _ : state) {
+    // What the recording stand-in keeps of the drawing is the test's, not the game's cost.
+    g.platform().drawn.clear();
+    g.platform().lines.clear();
+    g.platform().transition_draws.clear();
+    g.platform().played.clear();
+    const double t0 = thread_ns();
+    g.world().run_frame();
+    frame_ns += thread_ns() - t0;
+  }
+  const double n = static_cast<double>(state.iterations()) * 1000;
+  state.counters["frame_us"] = frame_ns / n;
+  state.counters["logic_physics_us"] = (frame_ns - draw.ns) / n;
+  state.counters["draw_us"] = draw.ns / n;
+}
+BENCHMARK(BM_RaceFrameRecorded)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+void BM_DrawnRaceFrame(benchmark::State& state) {
+  RaceHarness g(/*graphics=*/true);
+  start(g, state.range(0) != 0);
+  rt::Renderer& r = rt::renderer(g.world());
+  for (auto _ : state) {
+    g.world().run_frame();
+    r.finish();
+  }
+}
+BENCHMARK(BM_DrawnRaceFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
+
+}  // namespace
