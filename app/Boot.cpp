@@ -1,6 +1,7 @@
 #include "app/Boot.h"
 
 #include "frame/screens/rooms.h"
+#include "frame/startup/start.h"
 #include "localisation/register_localisation.h"
 #include "menus/claw/register_prize_claw.h"
 #include "menus/register_menus.h"
@@ -8,6 +9,7 @@
 #include "platform/remote_assets_sdk.h"
 #include "platform/sdk_script.h"
 #include "race/level/register_race.h"
+#include "runtime/assets/AssetRegistry.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Display.h"
@@ -41,6 +43,8 @@ void set_up_run(rt::World& world, const BootOptions& o) {
 
 bool install_screen(rt::World& world, const BootOptions& o) {
   if (o.screen == BootOptions::Screen::none) return true;
+  // The first screen's picture is decoded while the window and its context are made.
+  if (o.game && o.first_room == frame::room::start_room) rt::decode_ahead(world, {frame::kSplashSprite});
   rt::WindowOptions window;
   window.width = o.window_width;
   window.height = o.window_height;
@@ -64,6 +68,8 @@ void register_game(rt::World& world) {
 
 bool boot(rt::World& world, const BootOptions& o) {
   set_up_run(world, o);
+  // The sound output opens while the window does.
+  if (o.audio) rt::open_audio_ahead(world);
   if (!install_screen(world, o)) {
     world.log().line("boot: no OpenGL 3.3 window can be opened");
     return false;

@@ -28,6 +28,8 @@ std::string usage() {
   return "usage: hillhop [options]\n"
          "  --headless            run without a window (offscreen rendering, silent audio)\n"
          "  --frames N            stop after N frames\n"
+         "  --until-shown ROOM    stop after the first frame that shows room ROOM with no screen\n"
+         "                        change under way (12: the menu)\n"
          "  --script FILE         play a script of touches, keys, waits and screenshots\n"
          "  --screenshot PNG      save the last frame as PNG when the run ends\n"
          "  --save-dir DIR        keep saves in DIR instead of $XDG_DATA_HOME/hillhop\n"
@@ -64,6 +66,10 @@ std::variant<Options, ParseError> parse_command_line(const std::vector<std::stri
       long n = 0;
       if (!value(v) || !parse_number(v, n) || n < 0) return ParseError{"--frames needs a whole number of 0 or more"};
       o.frames = n;
+    } else if (a == "--until-shown") {
+      int room = 0;
+      if (!value(v) || !parse_number(v, room) || room < 0) return ParseError{"--until-shown needs a room number"};
+      o.until_shown = room;
     } else if (a == "--seed") {
       std::uint64_t n = 0;
       if (!value(v) || !parse_number(v, n)) return ParseError{"--seed needs a whole number"};

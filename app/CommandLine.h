@@ -10,6 +10,7 @@ namespace app {
 struct Options {
   bool headless = false;
   std::optional<long> frames;  // stop after this many frames
+  std::optional<int> until_shown;  // stop after the first frame that shows this room fully
   std::string save_dir;        // empty: the default save folder
   std::string data_dir;        // empty: found beside the executable
   std::optional<std::uint64_t> seed;

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -7,6 +10,7 @@
 #include "app/Boot.h"
 #include "app/CommandLine.h"
 #include "app/Script.h"
+#include "frame/screens/swap_room.h"
 #include "runtime/core/FrameClock.h"
 #include "runtime/core/World.h"
 #include "runtime/gfx/Renderer.h"
@@ -29,16 +33,25 @@ std::filesystem::path find_data_root(const std::string& given, const char* argv0
   return exe.parent_path() / "data";
 }
 
+// The room is on screen by itself: entered, and no screen change fading or sliding over it.
+bool fully_shown(rt::World& world, int room) {
+  return world.room() == room && !world.pending_room() && !world.exists<frame::swap_room>();
+}
+
 void run(rt::World& world, const app::Options& options, std::optional<app::ScriptPlayer>& script) {
   rt::FrameClock clock;
   auto last = std::chrono::steady_clock::now();
   long frames = 0;
+  bool shown = false;
   auto one_frame = [&] {
     if (script) script->before_frame(world);
+    const bool shows = options.until_shown && fully_shown(world, *options.until_shown);
     world.run_frame();
     ++frames;
+    shown = shown || shows;
   };
-  while (!world.ended() && (!options.frames || frames < *options.frames)) {
+  auto over = [&] { return world.ended() || shown || (options.frames && frames >= *options.frames); };
+  while (!over()) {
     if (options.headless) {
       // A headless run with a script and no frame count ends with the script.
       if (script && !options.frames && script->finished()) break;
@@ -48,7 +61,10 @@ void run(rt::World& world, const app::Options& options, std::optional<app::Scrip
     auto now = std::chrono::steady_clock::now();
     int due = clock.advance(std::chrono::duration<double>(now - last).count(), world.fps());
     last = now;
-    for (int i = 0; i < due && !world.ended(); ++i) one_frame();
+    // The first frame is shown as soon as the game is ready; the pace starts from there.
+    if (frames == 0) due = std::max(due, 1);
+    for (int i = 0; i < due && !over(); ++i) one_frame();
+    if (over()) break;
     std::this_thread::sleep_for(std::chrono::duration<double>(clock.until_next(world.fps())));
   }
 }
@@ -56,6 +72,11 @@ void run(rt::World& world, const app::Options& options, std::optional<app::Scrip
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Pictures, their textures in a software renderer and decoded sounds are large blocks that
+  // come and go with the screens. With a fixed threshold they always get pages of their own,
+  // which go back to the system when freed; the default threshold rises after the first such
+  // block is freed and then keeps later ones in the heap, where freed memory stays with the game.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   auto parsed = app::parse_command_line(std::vector<std::string>(argv + 1, argv + argc));
   if (auto* err = std::get_if<app::ParseError>(&parsed)) {
     std::fprintf(stderr, "hillhop: %s\n%s", err->message.c_str(), app::usage().c_str());

@@ -53,6 +53,9 @@ class Backend {
   // --- images (sprite ids as the renderer numbers them) ---
   virtual int load_image(const std::string& /*data_path*/) { return -1; }  // inside the data root
   virtual void free_image(int /*sprite*/) {}
+  // A built-in image's pixels are let go; it stays listed and is read again when next used.
+  virtual void release_image(int /*sprite*/) {}
+  virtual void release_built_in_images() {}  // all of them
   virtual bool image_exists(int /*sprite*/) { return false; }
   virtual std::optional<ImageInfo> image_info(int /*sprite*/) { return std::nullopt; }
   virtual void set_image_origin(int /*sprite*/, double /*xorig*/, double /*yorig*/) {}

@@ -66,6 +66,14 @@ void RuntimeBackend::free_image(int sprite) {
   if (rt::Renderer* r = renderer()) r->delete_sprite(sprite);
 }
 
+void RuntimeBackend::release_image(int sprite) {
+  if (rt::Renderer* r = renderer()) r->release_sprite(sprite);
+}
+
+void RuntimeBackend::release_built_in_images() {
+  if (rt::Renderer* r = renderer()) r->release_asset_sprites();
+}
+
 bool RuntimeBackend::image_exists(int sprite) {
   rt::Renderer* r = renderer();
   return r && r->sprites().exists(sprite);

@@ -22,6 +22,8 @@ class RuntimeBackend : public Backend {
 
   int load_image(const std::string& data_path) override;
   void free_image(int sprite) override;
+  void release_image(int sprite) override;
+  void release_built_in_images() override;
   bool image_exists(int sprite) override;
   std::optional<ImageInfo> image_info(int sprite) override;
   void set_image_origin(int sprite, double xorig, double yorig) override;

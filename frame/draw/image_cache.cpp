@@ -58,6 +58,9 @@ void FreeRes(rt::World& world) {
   // A freed image's number may be given to a new image later: entries of freed images go,
   // so a name never answers with someone else's picture.
   std::erase_if(s.sprite_cache, [&](const auto& entry) { return !image_alive(world, entry.second); });
+  // The built-in pictures of the screen left go too; each is read again when a screen next
+  // shows it, so the game holds the pictures of one screen at a time, not of every screen seen.
+  backend(world).release_built_in_images();
 }
 
 }  // namespace frame

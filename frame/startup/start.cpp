@@ -82,7 +82,7 @@ void start::on_create() {
   assets_init = os == rt::kOsAndroid ? 0 : 1;
   startupset(w);
 
-  sprite_index = sprite_named(w, "spr_splash");
+  sprite_index = sprite_named(w, kSplashSprite);
   image_index = 0;
   if (auto info = image_info(w, sprite_index)) splash_frames_ = std::max(1, info->frames);
   // The strip plays once over the splash's length; a hair over the exact speed, so that
@@ -172,7 +172,10 @@ void start::on_timer(int timer) {
 
 void start::leave() {
   rt::World& w = world();
-  sprite_index = -1;  // the splash is not drawn again: the start room's last frame is plain white
+  // The splash is not drawn again: the start room's last frame is plain white, and its
+  // pixels make room for the first screen's.
+  if (sprite_index >= 0) backend(w).release_image(sprite_index);
+  sprite_index = -1;
   sd(w, "start: goto next finall");
   auto& s = w.state<FrameState>();
   if (s.current_mod != "XX") return room_goto_ext(w, room::menu, kCrossFade, true);

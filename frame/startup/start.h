@@ -5,6 +5,9 @@
 
 namespace frame {
 
+// The start room's picture: the boot decodes it while the window opens.
+inline constexpr const char* kSplashSprite = "spr_splash";
+
 // The start room's one instance: the splash on white, the first globals and stores of the
 // run, the eight lasting instances, the waits for the platform, then the first screen.
 class start : public rt::Instance {

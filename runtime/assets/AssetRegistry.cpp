@@ -1,6 +1,8 @@
 #include "runtime/assets/AssetRegistry.h"
 
 #include <algorithm>
+#include <future>
+#include <map>
 
 #include "runtime/assets/AssetManifest.h"
 #include "runtime/core/World.h"
@@ -10,6 +12,11 @@
 namespace rt {
 
 namespace {
+
+// Pictures decoding ahead of the window, by sprite name, until the registry takes them.
+struct DecodingAhead {
+  std::map<std::string, std::shared_ptr<std::future<std::optional<CutPicture>>>> images;
+};
 
 Sprite pending_sprite(const SpriteEntry& a, const StoragePaths& paths) {
   Sprite s;
@@ -28,6 +35,14 @@ Sprite pending_sprite(const SpriteEntry& a, const StoragePaths& paths) {
     s.pending_bbox_given = true;
   }
   return s;
+}
+
+void take_decoded_ahead(World& world, Sprite& s) {
+  auto& ahead = world.state<DecodingAhead>().images;
+  auto it = ahead.find(s.name);
+  if (it == ahead.end()) return;
+  s.pending_image = std::move(it->second);
+  ahead.erase(it);
 }
 
 // A light grey square with a darker border: visible, and plainly not part of the art.
@@ -50,8 +65,12 @@ void load_asset_registry(World& world) {
   if (!r) return;
   const AssetManifest& m = asset_manifest(world);
   const auto& paths = world.state<StoragePaths>();
-  for (const auto& a : m.sprites)
-    if (a.number) r->sprites().add(pending_sprite(a, paths), *a.number);
+  for (const auto& a : m.sprites) {
+    if (!a.number) continue;
+    Sprite s = pending_sprite(a, paths);
+    take_decoded_ahead(world, s);
+    r->sprites().add(std::move(s), *a.number);
+  }
   if (!r->sprites().exists(kPlaceholderSprite)) {
     Sprite s = make_sprite(r->context(), placeholder_image(), 1);
     s.name = "placeholder";
@@ -61,9 +80,28 @@ void load_asset_registry(World& world) {
   // Skeletal sprites share the numbers; the skeleton module fills these ids.
   for (const auto& a : m.skeletons)
     if (a.number) r->sprites().reserve(*a.number);
-  for (const auto& a : m.sprites)
-    if (!a.number) r->sprites().add(pending_sprite(a, paths));
-  for (const auto& s : m.shaders) r->load_shader(s.name, s.vertex, s.fragment);
+  for (const auto& a : m.sprites) {
+    if (a.number) continue;
+    Sprite s = pending_sprite(a, paths);
+    take_decoded_ahead(world, s);
+    r->sprites().add(std::move(s));
+  }
+  // Pictures nobody took (a name the list does not have) finish and go.
+  world.state<DecodingAhead>().images.clear();
+  for (const auto& s : m.shaders) r->add_shader_files(s.name, s.vertex, s.fragment);
+}
+
+void decode_ahead(World& world, const std::vector<std::string>& sprite_names) {
+  const AssetManifest& m = asset_manifest(world);
+  const auto& paths = world.state<StoragePaths>();
+  auto& ahead = world.state<DecodingAhead>().images;
+  for (const auto& a : m.sprites) {
+    if (std::find(sprite_names.begin(), sprite_names.end(), a.name) == sprite_names.end()) continue;
+    auto file = paths.data_file(a.file);
+    if (!file || ahead.count(a.name)) continue;
+    ahead[a.name] = std::make_shared<std::future<std::optional<CutPicture>>>(
+        std::async(std::launch::async, [f = *file, frames = a.frames] { return read_cut_picture(f, frames); }));
+  }
 }
 
 int sprite_named(World& world, const std::string& name) {

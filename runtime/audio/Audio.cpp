@@ -11,13 +11,21 @@
 
 namespace rt {
 
+std::unique_ptr<AudioDevice> Audio::open_output(const Options& options, std::string* error) {
+  if (options.output == Output::loopback) return AudioDevice::open_loopback(options.loopback_rate, error);
+  if (options.output == Output::system) return AudioDevice::open_system(options.device, error);
+  return nullptr;
+}
+
 std::shared_ptr<Audio> Audio::create(const Options& options, Log* log) {
-  std::unique_ptr<AudioDevice> device;
   std::string error;
-  if (options.output == Output::loopback) device = AudioDevice::open_loopback(options.loopback_rate, &error);
-  if (options.output == Output::system) device = AudioDevice::open_system(options.device, &error);
-  if (!device && options.output != Output::none && log) log->line("audio: " + error + ", running silent");
-  return std::shared_ptr<Audio>(new Audio(std::move(device), log));
+  auto device = open_output(options, &error);
+  return create(std::move(device), options.output == Output::none ? "" : error, log);
+}
+
+std::shared_ptr<Audio> Audio::create(std::unique_ptr<AudioDevice> output, const std::string& error, Log* log) {
+  if (!output && !error.empty() && log) log->line("audio: " + error + ", running silent");
+  return std::shared_ptr<Audio>(new Audio(std::move(output), log));
 }
 
 Audio::Audio(std::unique_ptr<AudioDevice> device, Log* log) : device_(std::move(device)), log_(log) {

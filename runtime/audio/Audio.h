@@ -38,6 +38,11 @@ class Audio : public std::enable_shared_from_this<Audio> {
 
   // Logs one line when the output cannot be opened, and then runs silent.
   static std::shared_ptr<Audio> create(const Options& options, Log* log);
+  // The output alone (none with *error set): opening it may take a while, and needs no
+  // other part of the game, so it can be done on a thread of its own.
+  static std::unique_ptr<AudioDevice> open_output(const Options& options, std::string* error);
+  // Plays on an output opened before; none (with error, logged) runs silent.
+  static std::shared_ptr<Audio> create(std::unique_ptr<AudioDevice> output, const std::string& error, Log* log);
   ~Audio();
   Audio(const Audio&) = delete;
   Audio& operator=(const Audio&) = delete;

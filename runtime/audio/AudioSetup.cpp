@@ -30,14 +30,33 @@ void register_sounds(World& world, Audio& audio) {
   for (const auto& p : problems) world.log().line("audio: " + p);
 }
 
+Audio::Options output_options(World& world) {
+  Audio::Options options;
+  options.output = world.state<Launch>().headless ? Audio::Output::loopback : Audio::Output::system;
+  return options;
+}
+
 }  // namespace
+
+void open_audio_ahead(World& world) {
+  auto& state = world.state<AudioState>();
+  if (state.audio || state.opening.valid()) return;
+  state.opening = std::async(std::launch::async, [options = output_options(world)] {
+    AudioState::Opened opened;
+    opened.output = Audio::open_output(options, &opened.error);
+    return opened;
+  });
+}
 
 Audio& install_audio(World& world) {
   auto& state = world.state<AudioState>();
   if (state.audio && world.subsystem<AudioFrame>()) return *state.audio;
-  Audio::Options options;
-  options.output = world.state<Launch>().headless ? Audio::Output::loopback : Audio::Output::system;
-  state.audio = Audio::create(options, &world.log());
+  if (state.opening.valid()) {
+    AudioState::Opened opened = state.opening.get();
+    state.audio = Audio::create(std::move(opened.output), opened.error, &world.log());
+  } else {
+    state.audio = Audio::create(output_options(world), &world.log());
+  }
   register_sounds(world, *state.audio);
   if (!world.subsystem<AudioFrame>()) world.install<AudioFrame>();
   return *state.audio;

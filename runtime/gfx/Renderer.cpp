@@ -249,6 +249,32 @@ int Renderer::load_sprite(const std::string& data_path, int frames) {
   return add_sprite(*image, frames, false);
 }
 
+int Renderer::load_sprite_later(const std::string& data_path, int frames) {
+  auto file = world_.state<StoragePaths>().data_file(data_path);
+  if (!file) {
+    world_.log().line("sprite_add: path outside the data folder: " + data_path);
+    return -1;
+  }
+  if (std::error_code ec; !std::filesystem::is_regular_file(*file, ec)) {
+    world_.log().line("sprite_add: cannot read " + data_path);
+    return -1;
+  }
+  Sprite s;
+  s.frames = frames;
+  s.pending_file = *file;
+  return sprites_.add(std::move(s));
+}
+
+void Renderer::release_sprite(int id) {
+  flush();  // a pending batch may still use its texture
+  sprites_.release(id);
+}
+
+void Renderer::release_asset_sprites() {
+  flush();
+  sprites_.release_all();
+}
+
 void Renderer::delete_sprite(int id) {
   flush();  // a pending batch may still use its texture
   sprites_.remove(id);
@@ -507,6 +533,8 @@ int Renderer::add_shader(const std::string& name, const std::string& vertex_sour
     world_.log().line("shader " + name + ": " + error);
     return -1;
   }
+  // A later shader of the same name replaces both a compiled one and one not compiled yet.
+  std::erase_if(shader_files_, [&](const ShaderFiles& f) { return f.name == name; });
   int existing = find_shader(name);
   if (existing >= 0) {
     shaders_[existing] = std::move(shader);
@@ -532,10 +560,21 @@ int Renderer::load_shader(const std::string& name, const std::string& vertex_pat
   return add_shader(name, *vs, *fs);
 }
 
-int Renderer::find_shader(const std::string& name) const {
+void Renderer::add_shader_files(const std::string& name, const std::string& vertex_path,
+                                const std::string& fragment_path) {
+  shader_files_.push_back({name, vertex_path, fragment_path});
+}
+
+int Renderer::find_shader(const std::string& name) {
   for (std::size_t i = 0; i < shaders_.size(); ++i)
     if (shaders_[i] && shaders_[i]->name() == name) return static_cast<int>(i);
-  return -1;
+  auto files = std::find_if(shader_files_.begin(), shader_files_.end(),
+                            [&](const ShaderFiles& f) { return f.name == name; });
+  if (files == shader_files_.end()) return -1;
+  // Taken off the list first: a shader that fails is logged once, not at every look-up.
+  const ShaderFiles f = *files;
+  shader_files_.erase(files);
+  return load_shader(f.name, f.vertex, f.fragment);
 }
 
 void Renderer::set_shader(int shader) {

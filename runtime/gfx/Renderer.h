@@ -79,9 +79,15 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   // A PNG from the data root ("UI/…", "sprites/…") as a new sprite: frames side by side,
   // origin at the frame's centre. -1 (and one log line) when it cannot be read.
   int load_sprite(const std::string& data_path, int frames = 1);
+  // The same, decoded when it is first drawn or measured; -1 (and one log line) when there
+  // is no such file.
+  int load_sprite_later(const std::string& data_path, int frames = 1);
   // share: on a page of the atlas (a picture that lasts) rather than a texture of its own.
   int add_sprite(const Image& image, int frames = 1, bool share = true);
   void delete_sprite(int id);
+  // An asset-list picture's pixels go until it is next drawn or measured (SpriteTable::release).
+  void release_sprite(int id);
+  void release_asset_sprites();  // all of them
   const Sprite* sprite(int id) { return sprites_.get(id); }
   // A frame's texture for vertex buffers: coordinates outside 0..1 repeat the whole picture.
   TextureRef sprite_texture(int id, double frame = 0);
@@ -146,7 +152,11 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   int add_shader(const std::string& name, const std::string& vertex_source,
                  const std::string& fragment_source);
   int load_shader(const std::string& name, const std::string& vertex_path, const std::string& fragment_path);
-  int find_shader(const std::string& name) const;
+  // A shader of the data folder that is read and compiled when it is first looked up: a
+  // screen that never uses it never pays for its compilation.
+  void add_shader_files(const std::string& name, const std::string& vertex_path, const std::string& fragment_path);
+  // Compiles a shader of add_shader_files on its first look-up; -1 when it does not compile.
+  int find_shader(const std::string& name);
   void set_shader(int shader);
   void reset_shader() { set_shader(-1); }
   int current_shader() const { return shader_; }
@@ -213,6 +223,10 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   std::unique_ptr<Window> window_;
   std::unique_ptr<Shader> default_shader_;
   std::vector<std::unique_ptr<Shader>> shaders_;
+  struct ShaderFiles {
+    std::string name, vertex, fragment;
+  };
+  std::vector<ShaderFiles> shader_files_;  // not compiled yet
   TextureAtlas atlas_;
   SpriteTable sprites_;
   std::shared_ptr<Texture> white_;

@@ -30,33 +30,59 @@ TextureRef Sprite::frame_in(const std::shared_ptr<Texture>& tex, int x0, int y0,
 bool Sprite::opaque_at(int f, int px, int py) const {
   if (f < 0 || f >= static_cast<int>(masks.size()) || px < 0 || py < 0 || px >= width || py >= height)
     return false;
-  return masks[f][static_cast<std::size_t>(py) * width + px] != 0;
+  return masks[f][static_cast<std::size_t>(py) * width + px];
 }
 
-Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames, TextureAtlas* atlas) {
-  Sprite s;
+FrameCut cut_frames(const Image& image, int frames) {
+  FrameCut c;
   // A frame is at least one pixel wide, however many frames the list claims.
-  s.frames = std::clamp(frames, 1, std::max(1, image.width));
-  s.width = std::max(1, image.width / s.frames);
-  s.height = std::max(1, image.height);
-  s.xorig = s.width / 2.0;
-  s.yorig = s.height / 2.0;
-  BoundingBox box{s.width, s.height, -1, -1};
-  s.masks.assign(s.frames, std::vector<std::uint8_t>(static_cast<std::size_t>(s.width) * s.height, 0));
-  for (int f = 0; f < s.frames; ++f) {
+  c.frames = std::clamp(frames, 1, std::max(1, image.width));
+  c.width = std::max(1, image.width / c.frames);
+  c.height = std::max(1, image.height);
+  BoundingBox box{c.width, c.height, -1, -1};
+  c.masks.assign(c.frames, std::vector<bool>(static_cast<std::size_t>(c.width) * c.height, false));
+  for (int f = 0; f < c.frames; ++f) {
+    const int x0 = f * c.width, across = std::min(c.width, image.width - x0);
     for (int y = 0; y < image.height; ++y) {
-      for (int x = 0; x < s.width && f * s.width + x < image.width; ++x) {
-        if (image.at(f * s.width + x, y)[3] == 0) continue;
-        s.masks[f][static_cast<std::size_t>(y) * s.width + x] = 1;
-        box.left = std::min(box.left, x);
-        box.top = std::min(box.top, y);
-        box.right = std::max(box.right, x);
-        box.bottom = std::max(box.bottom, y);
+      const std::uint8_t* alpha = image.at(x0, y) + 3;
+      auto mask = c.masks[f].begin() + static_cast<std::ptrdiff_t>(y) * c.width;
+      int first = -1, last = -1;
+      for (int x = 0; x < across; ++x, alpha += 4) {
+        if (*alpha == 0) continue;
+        mask[x] = true;
+        if (first < 0) first = x;
+        last = x;
       }
+      if (first < 0) continue;
+      box.left = std::min(box.left, first);
+      box.right = std::max(box.right, last);
+      box.top = std::min(box.top, y);
+      box.bottom = std::max(box.bottom, y);
     }
   }
   // A fully transparent picture still has a box: its whole frame.
-  s.bbox = box.empty() ? BoundingBox{0, 0, s.width - 1, s.height - 1} : box;
+  c.bbox = box.empty() ? BoundingBox{0, 0, c.width - 1, c.height - 1} : box;
+  return c;
+}
+
+std::optional<CutPicture> read_cut_picture(const std::filesystem::path& file, int frames) {
+  auto image = load_png(file);
+  if (!image) return std::nullopt;
+  FrameCut cut = cut_frames(*image, frames);
+  return CutPicture{std::move(*image), std::move(cut)};
+}
+
+namespace {
+
+Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, TextureAtlas* atlas) {
+  Sprite s;
+  s.frames = c.frames;
+  s.width = c.width;
+  s.height = c.height;
+  s.xorig = s.width / 2.0;
+  s.yorig = s.height / 2.0;
+  s.bbox = c.bbox;
+  s.masks = std::move(c.masks);
   if (image.empty()) return s;
   if (auto place = atlas ? atlas->add(image) : std::nullopt) {
     s.texture = place->page;
@@ -68,6 +94,12 @@ Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int fra
   s.texture = std::make_shared<Texture>(std::move(context), image.width, image.height, image.rgba.data(),
                                         Texture::Wrap::repeat);
   return s;
+}
+
+}  // namespace
+
+Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames, TextureAtlas* atlas) {
+  return upload(std::move(context), image, cut_frames(image, frames), atlas);
 }
 
 int SpriteTable::add(Sprite sprite, int id) {
@@ -106,11 +138,31 @@ int SpriteTable::find(const std::string& name) const {
   return -1;
 }
 
+void SpriteTable::release(int id) {
+  if (!exists(id)) return;
+  Sprite& s = *sprites_[id];
+  if (!s.loaded() || s.source_file.empty()) return;
+  s.pending_file = s.source_file;
+  s.texture.reset();
+  s.own_texture.reset();
+  s.masks = {};
+  s.atlas_x = s.atlas_y = 0;
+  s.shares_texture = false;
+}
+
+void SpriteTable::release_all() {
+  // Pictures on atlas pages stay: they are small, and their space would come back only once
+  // the whole page went.
+  for (int id = 0; id < next_id(); ++id)
+    if (exists(id) && !sprites_[id]->shares_texture) release(id);
+}
+
 void SpriteTable::decode(Sprite& s) {
   auto file = std::move(s.pending_file);
   s.pending_file.clear();
-  auto image = load_png(file);
-  if (!image) {
+  auto picture = s.pending_image ? s.pending_image->get() : read_cut_picture(file, s.frames);
+  s.pending_image.reset();
+  if (!picture) {
     if (log_) log_(file.string());
     const Sprite* stand_in = exists(fallback_) && sprites_[fallback_].get() != &s ? get(fallback_) : nullptr;
     if (stand_in && stand_in->texture) {
@@ -119,9 +171,12 @@ void SpriteTable::decode(Sprite& s) {
       s.name = name;
       return;
     }
-    image = Image(1, 1);
+    Image blank(1, 1);
+    picture = CutPicture{blank, cut_frames(blank, s.frames)};
   }
-  Sprite made = make_sprite(context_, *image, s.frames, atlas_);
+  Sprite made = upload(context_, picture->image, std::move(picture->cut), atlas_);
+  picture.reset();  // the pixels live on in the texture only
+  s.source_file = file;
   s.frames = made.frames;
   s.width = made.width;
   s.height = made.height;

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,20 @@ class SpriteBehaviour {
 
 // A picture of one or more equal frames laid side by side in one texture, with an origin
 // and a collision mask. Sprites from the asset list are decoded on first use.
+// A picture's frames, masks and bounding box: everything of a sprite but its texture, so it
+// can be made on any thread.
+struct FrameCut {
+  int frames = 1, width = 1, height = 1;  // width and height of one frame
+  BoundingBox bbox;
+  std::vector<std::vector<bool>> masks;  // per frame, width * height, true = opaque (a bit each)
+};
+struct CutPicture {
+  Image image;
+  FrameCut cut;
+};
+// Reads and cuts a PNG file; none when it cannot be read.
+std::optional<CutPicture> read_cut_picture(const std::filesystem::path& file, int frames);
+
 class Sprite {
  public:
   std::string name;
@@ -45,11 +61,14 @@ class Sprite {
   int atlas_x = 0, atlas_y = 0;      // where frame 0 starts in the texture
   bool shares_texture = false;
   std::shared_ptr<Texture> own_texture;          // made on demand for repeating (vertex buffers)
-  std::vector<std::vector<std::uint8_t>> masks;  // per frame, width * height, 1 = opaque
+  std::vector<std::vector<bool>> masks;          // per frame, width * height, true = opaque
   std::shared_ptr<SpriteBehaviour> behaviour;    // none: a plain picture
 
-  // Where an asset-list sprite still waits to be decoded (empty once loaded).
+  // Where an asset-list sprite still waits to be decoded (empty once loaded), and its
+  // picture when a decoding was started ahead, off the main thread.
   std::filesystem::path pending_file;
+  std::shared_ptr<std::future<std::optional<CutPicture>>> pending_image;
+  std::filesystem::path source_file;  // of a decoded asset-list sprite
   bool pending_bbox_given = false;
   bool pending_origin_given = false;
 
@@ -63,6 +82,9 @@ class Sprite {
 
 class TextureAtlas;
 
+// Cuts image into frames and builds the masks and the bounding box (the opaque pixels of all
+// frames).
+FrameCut cut_frames(const Image& image, int frames);
 // Cuts image into frames, builds the masks and the bounding box (the opaque pixels of all
 // frames) and uploads the texture, into the atlas when one is given and the picture is small.
 // The origin defaults to the frame's centre.
@@ -84,6 +106,10 @@ class SpriteTable {
   // (that sprite then falls back to a 1 x 1 transparent picture, once).
   const Sprite* get(int id);
   Sprite* get_mutable(int id);
+  // Gives back the pixels of a decoded asset-list sprite; it is decoded again when next used.
+  // Other sprites (made from pictures in memory) are left as they are.
+  void release(int id);
+  void release_all();  // every decoded asset-list sprite with a texture of its own
   // Id of a named sprite, -1 when none has that name.
   int find(const std::string& name) const;
   int next_id() const { return static_cast<int>(sprites_.size()); }

@@ -70,8 +70,10 @@ SkeletonSprite* skeleton_of(Instance& inst) {
 SkeletonSprite::SkeletonSprite(World& world, SkeletonData data) : world_(world), data_(std::move(data)) {
   Renderer* r = Renderer::of(world_);
   if (!r) return;
+  // The pictures are decoded when the skeleton is first drawn: the drivers and splats are
+  // listed for the whole run but shown only in a race.
   for (const std::string& path : data_.images()) {
-    const int id = r->load_sprite(path);
+    const int id = r->load_sprite_later(path);
     if (id >= 0) images_.emplace(path, OwnedSprite(*r, id));
   }
 }

@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLine, GoodArguments) {
   auto r = parse_command_line({"--headless", "--frames", "120", "--os", "android", "--seed", "7",
                                "--save-dir", "/tmp/s", "--data-dir", "/tmp/d", "--screenshot", "a.png",
-                               "-game", "x.win", "--sdk", "no_fetch,banner_fail"});
+                               "--until-shown", "12", "-game", "x.win", "--sdk", "no_fetch,banner_fail"});
   auto* o = std::get_if<Options>(&r);
   ASSERT_NE(o, nullptr);
   EXPECT_TRUE(o->headless);
@@ -18,6 +18,7 @@ TEST(CommandLine, GoodArguments) {
   EXPECT_EQ(o->save_dir, "/tmp/s");
   EXPECT_EQ(o->data_dir, "/tmp/d");
   EXPECT_EQ(o->screenshot, "a.png");
+  EXPECT_EQ(o->until_shown, 12);
   EXPECT_EQ(o->passthrough, (std::vector<std::string>{"-game", "x.win"}));
   EXPECT_EQ(o->sdk, (std::vector<std::string>{"no_fetch", "banner_fail"}));
   auto ios = std::get<Options>(parse_command_line({"--os", "ios"}));
@@ -34,6 +35,7 @@ TEST(CommandLine, BadArgumentsSayWhat) {
                {{"--frames", "-3"}, "--frames"},
                {{"--os", "windows"}, "desktop, android or ios"},
                {{"--seed", "1x"}, "--seed"},
+               {{"--until-shown", "menu"}, "--until-shown"},
                {{"--save-dir"}, "--save-dir"},
                {{"--bogus"}, "unknown option: --bogus"},
                {{"--sdk", "no_fetch,rain"}, "--sdk does not know rain"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "runtime/assets/AssetManifest.h"
 #include "runtime/assets/AssetRegistry.h"
 #include "runtime/gfx/Renderer.h"
@@ -58,6 +60,67 @@ TEST(AssetRegistry, SpritesByNumberAndNameShadersAndThePlaceholder) {
   EXPECT_FALSE(h.world().log().lines_starting_with("sprite: cannot read").empty());
 
   EXPECT_GE(shader_named(h.world(), "shd_flat"), 0);
+}
+
+// The first screen's picture, decoded while the window opens, is the picture shown; its
+// pixels can be let go once the screen is left, and a later use reads the file again.
+TEST(AssetRegistry, PictureDecodedAheadIsTheOneShownAndAReleasedOneIsReadAgain) {
+  TempDir data;
+  std::filesystem::create_directories(data.path() / "sprites");
+  Image splash(30, 10);  // three frames of 10 x 10
+  splash.at(12, 4)[3] = 255;
+  const auto file = data.path() / "sprites" / "splash.png";
+  ASSERT_TRUE(save_png(file, splash));
+  ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
+    "sprites": [{"name": "spr_splash", "number": 20, "file": "sprites/splash.png", "frames": 3}]
+  })"));
+  HarnessOptions o;
+  o.graphics = true;
+  o.data_root = data.path();
+  Harness h(o);
+  decode_ahead(h.world(), {"spr_splash", "spr_not_listed"});
+  load_asset_registry(h.world());
+  Renderer& r = renderer(h.world());
+  const Sprite* shown = r.sprite(20);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->width, 10);
+  EXPECT_EQ(shown->bbox.left, 2);
+  EXPECT_TRUE(shown->opaque_at(1, 2, 4));
+
+  r.release_sprite(20);
+  std::filesystem::remove(file);
+  const Sprite* again = r.sprite(20);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->texture, r.sprite(kPlaceholderSprite)->texture);
+  EXPECT_EQ(h.world().log().lines_starting_with("sprite: cannot read").size(), 1u);
+  EXPECT_EQ(sprite_named(h.world(), "spr_splash"), 20);
+}
+
+// A screen change lets go of the large pictures of the screen left; small ones share atlas
+// pages and stay.
+TEST(AssetRegistry, ReleasingAllLetsGoOfPicturesWithTexturesOfTheirOwn) {
+  TempDir data;
+  std::filesystem::create_directories(data.path() / "sprites");
+  ASSERT_TRUE(save_png(data.path() / "sprites" / "wide.png", Image(600, 4, 0xFF0000FF)));
+  ASSERT_TRUE(save_png(data.path() / "sprites" / "small.png", Image(8, 8, 0x00FF00FF)));
+  ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
+    "sprites": [{"name": "spr_wide", "number": 20, "file": "sprites/wide.png"},
+                {"name": "spr_small", "number": 21, "file": "sprites/small.png"}]
+  })"));
+  HarnessOptions o;
+  o.graphics = true;
+  o.data_root = data.path();
+  Harness h(o);
+  load_asset_registry(h.world());
+  Renderer& r = renderer(h.world());
+  ASSERT_NE(r.sprite(20), nullptr);
+  ASSERT_NE(r.sprite(21), nullptr);
+  r.release_asset_sprites();
+  std::filesystem::remove(data.path() / "sprites" / "wide.png");
+  std::filesystem::remove(data.path() / "sprites" / "small.png");
+  EXPECT_EQ(r.sprite(20)->texture, r.sprite(kPlaceholderSprite)->texture);  // read again: gone
+  EXPECT_EQ(r.sprite(21)->width, 8);                                         // kept
+  EXPECT_EQ(h.world().log().lines_starting_with("sprite: cannot read").size(), 1u);
 }
 
 TEST(AssetRegistry, MissingOrBrokenListLeavesOnlyThePlaceholder) {

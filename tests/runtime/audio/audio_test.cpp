@@ -22,6 +22,25 @@ TEST_F(AudioWorld, PlaysManifestSoundsByNumberAndNameAndSkipsBadOnes) {
   EXPECT_TRUE(world().log().contains("audio: no sound 42"));
 }
 
+// The boot opens the output on a thread of its own while the window opens; the world then
+// plays through it as through one it opened itself.
+TEST_F(AudioWorld, OutputOpenedAheadPlaysTheManifestSounds) {
+  Harness ahead_harness(HarnessOptions{.data_root = data.path()});
+  World& ahead = ahead_harness.world();
+  RoomDef room;
+  room.id = 0;
+  ahead.add_room(room);
+  ahead.start_in(0);
+  open_audio_ahead(ahead);
+  Audio& a = install_audio(ahead);
+  EXPECT_EQ(&install_audio(ahead), &a);
+  ASSERT_FALSE(a.silent());
+  EXPECT_EQ(a.find_sound("snd_hum"), 3);
+  EXPECT_NE(a.play(3), kNoVoice);
+  ahead_harness.step();
+  EXPECT_GT(level(a, 0), 0.01);
+}
+
 TEST_F(AudioWorld, StreamPositionAdvancesOneFrameAtATimeAndFallsToZeroAtTheEnd) {
   AudioStream clip = open_stream(world(), "sound/en/clip.ogg");
   ASSERT_TRUE(clip);

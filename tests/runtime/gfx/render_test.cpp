@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "GfxFixture.h"
+#include "runtime/storage/Files.h"
 
 namespace rt::test {
 namespace {
@@ -94,6 +96,27 @@ void main() { vec4 c = v_colour * texture(u_texture, v_texcoord); out_colour = v
 
   EXPECT_EQ(gfx().add_shader("shd_broken", "", "#version 330 core\nvoid main() { nonsense; }\n"), -1);
   EXPECT_FALSE(world().log().lines_starting_with("shader shd_broken: fragment:").empty());
+}
+
+TEST_F(RenderTest, ShaderFilesCompileAtTheirFirstLookUpAndAFailureIsToldOnce) {
+  std::filesystem::create_directories(data.path() / "shaders");
+  ASSERT_TRUE(write_text_file(data.path() / "shaders" / "flat.frag",
+                              "#version 330 core\nout vec4 out_colour;\nvoid main() { out_colour = vec4(1); }\n"));
+  ASSERT_TRUE(write_text_file(data.path() / "shaders" / "broken.frag", "#version 330 core\nvoid main() { nonsense; }\n"));
+  gfx().add_shader_files("shd_flat", "", "shaders/flat.frag");
+  gfx().add_shader_files("shd_broken", "", "shaders/broken.frag");
+  gfx().add_shader_files("shd_lost", "", "shaders/lost.frag");
+  EXPECT_TRUE(world().log().lines_starting_with("shader ").empty());  // nothing read yet
+
+  const int flat = gfx().find_shader("shd_flat");
+  EXPECT_GE(flat, 0);
+  EXPECT_EQ(gfx().find_shader("shd_flat"), flat);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(gfx().find_shader("shd_broken"), -1);
+    EXPECT_EQ(gfx().find_shader("shd_lost"), -1);
+  }
+  EXPECT_EQ(world().log().lines_starting_with("shader shd_broken: fragment:").size(), 1u);
+  EXPECT_EQ(world().log().lines_starting_with("shader shd_lost: cannot read").size(), 1u);
 }
 
 class WideWindowTest : public GfxTest {
