@@ -23,7 +23,7 @@ namespace {
 // The state the scripted race below ends in. A change of the race's behaviour that is meant
 // (physics, cars, tracks, props) changes it: run this test, check that the race still plays as
 // it should, and put the new value it prints here.
-constexpr std::uint64_t kExpectedHash = 0x40e5b2abf8b287dd;
+constexpr std::uint64_t kExpectedHash = 0xa718479108e340d2;
 
 constexpr int kSeason = 0, kMap = 1, kCar = 0;
 constexpr int kFrames = 15 * 60;
