@@ -109,7 +109,9 @@ double TextRenderer::scale_to_fit(double box_w, double box_h, std::string_view t
 OwnedSprite TextRenderer::make_image(std::string_view text, int size, bool bold, int wrap_width,
                                      HAlign align) {
   Image img = engine_.render(text, spec_for(font_, size, bold), wrap_width, align);
-  int id = renderer_.add_sprite(img, 1);
+  // A texture of its own: text pictures come and go with the screens, and space on an atlas
+  // page is not given back while any picture on that page lasts.
+  int id = renderer_.add_sprite(img, 1, false);
   return OwnedSprite(renderer_, id);
 }
 

@@ -4,8 +4,8 @@
 //
 // The default run is short. The long one (see scripts/soak.sh):
 //   HILLHOP_SOAK_FRAMES=100000 ASAN_OPTIONS=detect_leaks=1 build-asan/tests/app/soak_tests
-// soak_drawn_tests (labelled slow) plays a shorter run on the real renderer; so does
-// HILLHOP_SOAK_DRAWN=1 with this one.
+// soak_drawn_tests (drawn.Soak.* in the suite) plays a shorter run on the real renderer; so
+// does HILLHOP_SOAK_DRAWN=1 with this one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -83,8 +83,14 @@ int frames_wanted() {
   return env ? std::max(1, std::atoi(env)) : drawn() ? kShortFramesDrawn : kShortFrames;
 }
 
+// The software renderer of a machine without a graphics card draws on threads of its own,
+// and what it holds on the heap then differs by tens of MiB from run to run. Drawing on the
+// calling thread alone it holds the same every time, so only the game's heap moves the rounds.
+void draw_on_this_thread() { setenv("LP_NUM_THREADS", "0", 0); }
+
 // The game booted headless as a player starts it, waiting in the menu.
 std::unique_ptr<support::GameHarness> boot() {
+  if (drawn()) draw_on_this_thread();
   support::GameOptions o;
   o.built_data = true;
   o.physics = true;

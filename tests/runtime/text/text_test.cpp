@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -173,7 +174,14 @@ TEST_F(TextTest, TextImagesAreWhiteCentredWrappedAndOwned) {
   const int id = wrapped.id();
   wrapped.reset();
   EXPECT_EQ(gfx().sprite(id), nullptr);
-  { OwnedSprite scoped = text->make_image("x", 20); }  // goes with its owner
+  // It goes with its owner, and so do its pixels: every screen makes and drops text pictures,
+  // and pixels kept after them would pile up screen after screen.
+  std::weak_ptr<Texture> pixels;
+  {
+    OwnedSprite scoped = text->make_image("x", 20);
+    pixels = gfx().sprite(scoped.id())->texture;
+  }
+  EXPECT_TRUE(pixels.expired());
 }
 
 TEST_F(TextTest, DrawnTextIsSetOnceWhileInUseAndReleasedWhenNot) {
