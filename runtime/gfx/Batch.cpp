@@ -39,10 +39,11 @@ void Batch::submit() {
   g.BindVertexArray(vao_);
   g.BindBuffer(GL_ARRAY_BUFFER, vbo_);
   const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
-  // A fresh store each time lets the driver keep drawing from the old one meanwhile.
-  if (vertices_.size() > capacity_) capacity_ = vertices_.size() * 2;
-  g.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_ * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
-  g.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+  // A fresh store each time lets the driver keep drawing from the old one meanwhile. It is
+  // sized to this call's vertices: a driver that renders later (a software one) holds every
+  // store of the frame until it is shown, so a store sized to the largest batch ever, made
+  // for each of a frame's draw calls, adds up to megabytes.
+  g.BufferData(GL_ARRAY_BUFFER, bytes, vertices_.data(), GL_STREAM_DRAW);
   g.DrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
   g.BindVertexArray(0);
   vertices_.clear();

@@ -24,7 +24,6 @@ class Batch {
  private:
   std::weak_ptr<const int> context_;
   unsigned vao_ = 0, vbo_ = 0;
-  std::size_t capacity_ = 0;  // of the GPU buffer, in vertices
   std::vector<Vertex> vertices_;
   std::uint64_t draw_calls_ = 0;
 };

@@ -22,6 +22,7 @@ namespace rt::gl {
   X(PFNGLBINDTEXTUREPROC, BindTexture)                         \
   X(PFNGLTEXIMAGE2DPROC, TexImage2D)                           \
   X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                     \
+  X(PFNGLCOPYTEXSUBIMAGE2DPROC, CopyTexSubImage2D)             \
   X(PFNGLTEXPARAMETERIPROC, TexParameteri)                     \
   X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                     \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \

@@ -64,6 +64,7 @@ Renderer* install_renderer(World& world, const WindowOptions& options) {
 Renderer::Renderer(World& world, std::unique_ptr<Window> window)
     : world_(world), window_(std::move(window)), atlas_(window_->token()), sprites_(window_->token()) {
   sprites_.set_atlas(&atlas_);
+  atlas_.set_before_grow([this] { flush(); });
   world_.state<RendererSlot>().renderer = this;
   sprites_.set_error_log(
       [this](const std::string& file) { world_.log().line("sprite: cannot read " + file); });

@@ -1,5 +1,7 @@
 #include "runtime/gfx/Texture.h"
 
+#include <utility>
+
 #include "runtime/gfx/Gl.h"
 
 namespace rt {
@@ -18,6 +20,12 @@ Texture::Texture(std::weak_ptr<const int> context, int width, int height, const 
   g.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   g.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void Texture::swap(Texture& other) noexcept {
+  std::swap(id_, other.id_);
+  std::swap(width_, other.width_);
+  std::swap(height_, other.height_);
 }
 
 Texture::~Texture() {

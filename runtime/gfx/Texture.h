@@ -19,6 +19,9 @@ class Texture {
   unsigned id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Trades GL textures (and sizes) with other, both of the same context: holders of this
+  // Texture then draw from other's storage.
+  void swap(Texture& other) noexcept;
 
  private:
   std::weak_ptr<const int> context_;

@@ -68,6 +68,65 @@ TEST_F(SpriteTest, SmallPicturesShareATextureSoAlternatingThemStaysOneDrawCall) 
   EXPECT_EQ(frame.pixel(60, 20), kGreen);
 }
 
+TEST_F(SpriteTest, AtlasPagesStartSmallAndGrowInPlaceKeepingTheirPictures) {
+  int red = make_sprite(16, 16, [](int, int) { return kRed; });
+  const std::shared_ptr<Texture> page = gfx().sprite(red)->texture;
+  ASSERT_EQ(page->height(), TextureAtlas::kFirstHeight);
+
+  // A picture decoded while the frame is being drawn makes the page taller between two draws
+  // of the red one: both draws still find it, and the new picture is on the same page.
+  auto root = harness->paths().data_root();
+  std::filesystem::create_directories(root / "UI");
+  ASSERT_TRUE(save_png(root / "UI" / "tall.png", Image(40, 300, kGreen)));
+  int tall = gfx().load_sprite_later("UI/tall.png");
+  gfx().draw_sprite(red, 0, 20, 20);
+  gfx().draw_sprite(tall, 0, 200, 200);
+  gfx().draw_sprite(red, 0, 60, 20);
+  gfx().flush();
+  EXPECT_EQ(gfx().sprite(tall)->texture, page);
+  EXPECT_GT(page->height(), TextureAtlas::kFirstHeight);
+  EXPECT_LT(page->height(), TextureAtlas::kPage);
+  Image frame = gfx().read_surface(gfx().frame_surface());
+  EXPECT_EQ(frame.pixel(20, 20), kRed);
+  EXPECT_EQ(frame.pixel(60, 20), kRed);
+  EXPECT_EQ(frame.pixel(200, 200), kGreen);
+}
+
+TEST_F(SpriteTest, AtlasPacksPicturesOfMixedSizesWithoutOverlap) {
+  // Sizes mixed the way text images and icons are, until a second page is needed.
+  struct Cell {
+    int id, w, h;
+  };
+  std::vector<Cell> cells;
+  for (int i = 0; cells.size() < 400; ++i) {
+    const int w = 8 + (i * 37) % 300, h = 6 + (i * 53) % 220;
+    cells.push_back({make_sprite(w, h, [](int, int) { return kBlue; }), w, h});
+  }
+  std::size_t on_first_page = 0;
+  const auto first_page = gfx().sprite(cells[0].id)->texture;
+  for (std::size_t a = 0; a < cells.size(); ++a) {
+    const Sprite* sa = gfx().sprite(cells[a].id);
+    ASSERT_TRUE(sa->shares_texture);
+    EXPECT_LE(sa->atlas_x + cells[a].w, sa->texture->width());
+    EXPECT_LE(sa->atlas_y + cells[a].h, sa->texture->height());
+    if (sa->texture == first_page) ++on_first_page;
+    for (std::size_t b = a + 1; b < cells.size(); ++b) {
+      const Sprite* sb = gfx().sprite(cells[b].id);
+      if (sb->texture != sa->texture) continue;
+      const bool apart = sa->atlas_x + cells[a].w <= sb->atlas_x || sb->atlas_x + cells[b].w <= sa->atlas_x ||
+                         sa->atlas_y + cells[a].h <= sb->atlas_y || sb->atlas_y + cells[b].h <= sa->atlas_y;
+      ASSERT_TRUE(apart) << "pictures " << a << " and " << b << " overlap";
+    }
+  }
+  EXPECT_EQ(first_page->height(), TextureAtlas::kPage);
+  EXPECT_LT(on_first_page, cells.size());
+  // The full page holds well over half its area in pictures.
+  double area = 0;
+  for (const Cell& c : cells)
+    if (gfx().sprite(c.id)->texture == first_page) area += double(c.w) * c.h;
+  EXPECT_GT(area, 0.7 * TextureAtlas::kPage * TextureAtlas::kPage);
+}
+
 TEST_F(SpriteTest, AnimationAdvancesByImageSpeedWrapsAndReportsTheEnd) {
   int spr = make_sprite(
       30, 4, [](int, int) { return kRed; }, 3);
