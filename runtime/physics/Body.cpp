@@ -115,6 +115,7 @@ double Body::y() const { return live() ? to_pixels(body_->GetPosition().y) : 0; 
 
 void Body::set_position(double x, double y) {
   if (!live() || !finite(x, y)) return;
+  world_.lock()->body_moving();
   body_->SetTransform(metres(x, y), body_->GetAngle());
   body_->SetAwake(true);
   sync_instance();
@@ -124,6 +125,7 @@ double Body::rotation() const { return live() ? to_degrees(body_->GetAngle()) : 
 
 void Body::set_rotation(double degrees) {
   if (!live() || !std::isfinite(degrees)) return;
+  world_.lock()->body_moving();
   body_->SetTransform(body_->GetPosition(), static_cast<float>(to_radians(degrees)));
   body_->SetAwake(true);
   sync_instance();

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "runtime/core/Instance.h"
@@ -21,7 +22,12 @@ struct ContactInfo {
 //
 // The solver says when a fixture pair starts and stops touching; the pairs touching now are kept
 // in a flat list with their instances, so a step's calls come without walking every contact the
-// solver tracks and, once the lists have grown to the race's size, without allocating.
+// solver tracks. The calls change only when a pair of instances starts or stops touching (not
+// when a wheel rolls from one edge of the ground onto the next), so most steps reuse the last
+// step's. Most handlers never ask where they touch: a call's points are taken
+// when its handler first asks, from the contact as the step left it. Anything that would change
+// that contact before the last handler has run (a body moved by hand, a touch ending) first has
+// every call's points taken as they stand (keep_points).
 class ContactEvents {
  public:
   // The instances stay in memory until the frame's end, so a call keeps them by pointer; a
@@ -30,19 +36,21 @@ class ContactEvents {
     Instance* self = nullptr;
     Instance* other = nullptr;
     InstanceId self_id = kNoInstance, other_id = kNoInstance;
-    std::uint32_t first_point = 0, point_count = 0;  // in the points fill() copies from
-    PhysicsVec normal;                               // from self towards other
+    bool self_is_b = false;  // the pair's second instance by id: the normal is turned round
   };
 
   // From the solver, while it steps or changes its bodies.
   void begin_touch(b2Contact& contact);
   void end_touch(b2Contact& contact);
 
-  // Replaces the calls with those of the pairs touching now.
+  // The calls of the pairs touching now; their handlers may run until end_calls().
   void collect();
   const std::vector<Call>& calls() const { return calls_; }
-  // The call's contact as its handler sees it; out's storage is reused.
-  void fill(const Call& call, ContactInfo& out) const;
+  // The contact of calls()[call] as its handler sees it; out's storage is reused.
+  void fill(std::size_t call, ContactInfo& out) const;
+  // Takes every call's points now, while the contacts are still as the step left them.
+  void keep_points();
+  void end_calls() { handling_ = false; }
 
  private:
   // One touching fixture pair, its instances in id order.
@@ -54,13 +62,30 @@ class ContactEvents {
     bool a_handles, b_handles;
     bool flip;  // the contact's fixture A belongs to b
   };
-  // Points and normal of the touches [first, last) of one pair of instances, normal from a to b.
-  PhysicsVec add_points(std::size_t first, std::size_t last);
+  // A call's points in kept_points_, taken by keep_points().
+  struct Kept {
+    std::uint32_t first = 0, count = 0;
+    PhysicsVec normal;
+  };
+  // By instance pair, the order of touching_.
+  static bool by_pair(const Touch& x, const Touch& y);
+  void rebuild_calls();
+  // Whether the touch at i is of the same pair of instances as the one at j (false past the end).
+  bool same_pair(std::size_t i, std::size_t j) const;
+  // The touches of the call's pair, [first, last).
+  std::pair<std::size_t, std::size_t> touches_of(const Call& call) const;
+  // Appends the points of the touches [first, last) of one pair of instances; returns the
+  // normal, from a to b.
+  PhysicsVec add_points(std::size_t first, std::size_t last, std::vector<PhysicsVec>& points) const;
 
   // By instance pair; a pair's touches in the order they began, which its points keep.
   std::vector<Touch> touching_;
-  std::vector<PhysicsVec> points_;
   std::vector<Call> calls_;
+  bool calls_stale_ = false;  // a pair began or ended touching since the calls were made
+  bool handling_ = false;     // between collect() and end_calls()
+  bool points_kept_ = false;  // the handlers' points are in kept_, no longer in the touches
+  std::vector<Kept> kept_;
+  std::vector<PhysicsVec> kept_points_;
 };
 
 }  // namespace rt

@@ -235,15 +235,28 @@ void PhysicsWorld::step() {
 }
 
 void PhysicsWorld::dispatch() {
-  for (const ContactEvents::Call& call : contacts_.calls()) {
+  const std::vector<ContactEvents::Call>& calls = contacts_.calls();
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    const ContactEvents::Call& call = calls[i];
     // A handler may have destroyed either of them: then it gets no further handler calls.
     if (!call.self->alive() || !call.other->alive()) continue;
-    contacts_.fill(call, current_contact_);
+    current_call_ = i;
+    current_filled_ = false;
     call.self->on_contact(*call.other);
   }
+  current_call_ = kNoCall;
+  contacts_.end_calls();
   // Empty again outside the handlers; the points' storage stays for the next step.
   current_contact_.points.clear();
   current_contact_.normal = {};
+}
+
+const ContactInfo& PhysicsWorld::contact() {
+  if (current_call_ != kNoCall && !current_filled_) {
+    contacts_.fill(current_call_, current_contact_);
+    current_filled_ = true;
+  }
+  return current_contact_;
 }
 
 }  // namespace rt

@@ -63,7 +63,7 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   // instances destroyed since the last step leave the simulation first.
   void step();
   // The contact whose handler is running (empty outside a handler).
-  const ContactInfo& contact() const { return current_contact_; }
+  const ContactInfo& contact();
 
   // --- for bodies and joints ---
   b2World& solver() { return *solver_; }
@@ -73,6 +73,9 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   void set_wheel_spring(std::uint64_t id, double frequency, double damping_ratio);
   // Wheel springs are set by frequency, which depends on the masses: a mass change resets them.
   void refresh_springs(b2Body& body);
+  // A body is about to be put somewhere by hand: handlers still to run see their contacts as the
+  // step left them.
+  void body_moving() { contacts_.keep_points(); }
 
  private:
   struct Listeners;
@@ -100,6 +103,9 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   FixtureId next_fixture_id_ = 1;
   std::uint64_t next_joint_id_ = 1;
   std::unordered_map<std::uint64_t, JointSlot> joints_;
+  static constexpr std::size_t kNoCall = static_cast<std::size_t>(-1);
+  std::size_t current_call_ = kNoCall;
+  bool current_filled_ = false;
   ContactInfo current_contact_;
 };
 

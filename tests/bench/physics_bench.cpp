@@ -1,7 +1,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <chrono>
+#include <time.h>
+
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -165,28 +167,51 @@ void BM_RaceLikePhysicsStep(benchmark::State& state) {
 // The race sets 5 solver iterations; 8 for comparison.
 BENCHMARK(BM_RaceLikePhysicsStep)->ArgName("iterations")->Arg(5)->Arg(8)->Unit(benchmark::kMicrosecond);
 
+// The thread's own CPU time: on a loaded machine the wall clock also counts the other programs'
+// turns, which land on either side at random.
+double cpu_now_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+// That clock is slow to read (a system call): what a reading adds to the span it closes or opens,
+// the median of back-to-back readings, is taken off both sides.
+double cpu_clock_cost_ns() {
+  std::vector<double> spans(301);
+  for (double& span : spans) {
+    const double t0 = cpu_now_ns();
+    span = cpu_now_ns() - t0;
+  }
+  std::nth_element(spans.begin(), spans.begin() + spans.size() / 2, spans.end());
+  return spans[spans.size() / 2];
+}
+
 // The layer's step beside the solver's own step of the same world, taken in turns so that both
 // meet the same scene and the same machine load: the layer's cost is the ratio's excess over 1.
 void BM_PhysicsStepBesideBareSolverStep(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
   b2World& solver = scene.physics->solver();
   const float dt = 1.0f / 60;
-  using clock = std::chrono::steady_clock;
   double layer_ns = 0, bare_ns = 0;
   for (auto _ : state) {
-    auto t0 = clock::now();
+    const double t0 = cpu_now_ns();
     scene.physics->step();
-    auto t1 = clock::now();
+    const double t1 = cpu_now_ns();
     solver.Step(dt, scene.physics->velocity_iterations(), scene.physics->position_iterations());
-    auto t2 = clock::now();
-    layer_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
-    bare_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    const double t2 = cpu_now_ns();
+    layer_ns += t1 - t0;
+    bare_ns += t2 - t1;
     scene.recycle_cars();
   }
   const double n = static_cast<double>(state.iterations());
+  const double clock_cost = cpu_clock_cost_ns();
+  layer_ns -= n * clock_cost;
+  bare_ns -= n * clock_cost;
   state.counters["layer_step_us"] = layer_ns / n / 1000;
   state.counters["bare_step_us"] = bare_ns / n / 1000;
   state.counters["ratio"] = bare_ns > 0 ? layer_ns / bare_ns : 0;
+  state.counters["clock_read_us"] = clock_cost / 1000;
 }
 BENCHMARK(BM_PhysicsStepBesideBareSolverStep)->ArgName("iterations")->Arg(5)->Unit(benchmark::kMicrosecond);
 

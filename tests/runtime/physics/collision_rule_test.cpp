@@ -118,6 +118,49 @@ TEST_F(PhysicsScene, FixturesOfOnePairMakeOneCallWithAllTheirPoints) {
   EXPECT_TRUE(ground.calls.empty());
 }
 
+// An earlier handler may move or take apart what a later call is about: the later handler still
+// sees its contact as the step left it.
+struct Disturbance {
+  const char* name;
+  void (*disturb)(Thing& crate, FixtureId fixture);
+};
+void PrintTo(const Disturbance& c, std::ostream* os) { *os << c.name; }
+
+const Disturbance kDisturbances[] = {
+    {"MovedAway", [](Thing& crate, FixtureId) { crate.body().set_position(600, 0); }},
+    {"Turned", [](Thing& crate, FixtureId) { crate.body().set_rotation(45); }},
+    {"SwitchedOff", [](Thing& crate, FixtureId) { crate.body().set_active(false); }},
+    {"FixtureRemoved", [](Thing& crate, FixtureId f) { EXPECT_TRUE(remove_fixture(crate, f)); }},
+};
+
+class EarlierHandler : public PhysicsScene, public ::testing::WithParamInterface<Disturbance> {};
+
+TEST_P(EarlierHandler, LeavesALaterCallItsContactAsTheStepLeftIt) {
+  Thing& ground = box(0, 400, 300, 20, 0, 0);
+  Thing& first = box(0, 300, 20, 20);
+  Thing& second = world().create<Thing>(100, 300);
+  const FixtureId fixture = bind_fixture(second, box_def(20, 20));
+  ground.handles = any;
+  step(60);
+  ground.calls.clear();
+  ground.react = [&](Thing&, Instance& other) {
+    if (&other == &first) GetParam().disturb(second, fixture);
+  };
+  step();
+  ASSERT_EQ(ground.calls.size(), 2u);
+  const ContactInfo& later = ground.calls[1].info;
+  EXPECT_EQ(ground.calls[1].other, second.id());
+  ASSERT_EQ(later.points.size(), 2u);
+  for (auto p : later.points) {
+    EXPECT_NEAR(p.y, 380, 1.5);
+    EXPECT_NEAR(std::abs(p.x - 100), 20, 1.5);
+  }
+  EXPECT_NEAR(later.normal.y, -1, 1e-6);  // from the ground up towards the crate
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, EarlierHandler, ::testing::ValuesIn(kDisturbances),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A touch also ends when its fixture goes or its body is switched off, not only when they part.
 struct Parting {
   const char* name;
