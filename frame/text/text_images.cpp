@@ -33,9 +33,13 @@ rt::OwnedSprite _text_to_sprite_in(rt::World& world, std::string_view text, cons
 
 rt::OwnedSprite tuvra_resize(rt::World& world, int size, std::string_view text, int style, int box_w,
                              int box_h) {
+  return tuvra_resize_in(world, size, text, world.state<FrameState>().current_mod, style, box_w, box_h);
+}
+
+rt::OwnedSprite tuvra_resize_in(rt::World& world, int size, std::string_view text, const std::string& lang,
+                                int style, int box_w, int box_h) {
   StyleFont font(style);
   Backend& b = backend(world);
-  const std::string& lang = world.state<FrameState>().current_mod;
   int fitted = b.fit_text_size(text, font.name, lang, size, font.bold, box_w, box_h);
   return b.make_text_image(text, font.name, lang, fitted, font.bold, box_w);
 }

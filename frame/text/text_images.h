@@ -27,6 +27,9 @@ rt::OwnedSprite _text_to_sprite_in(rt::World& world, std::string_view text, cons
 // The same with size first, shrunk until the text fits inside box_w x box_h.
 rt::OwnedSprite tuvra_resize(rt::World& world, int size, std::string_view text, int style, int box_w,
                              int box_h);
+// The same in the fonts of lang rather than of current_mod.
+rt::OwnedSprite tuvra_resize_in(rt::World& world, int size, std::string_view text, const std::string& lang,
+                                int style, int box_w, int box_h);
 // The image's origin by alignment codes: 0 left or top, 1 centre, 2 right or bottom.
 void text_sprite_align(rt::World& world, int image, int h, int v);
 // One factor for both axes at which text, in the current font, fits inside box_w x box_h.

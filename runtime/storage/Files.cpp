@@ -105,7 +105,8 @@ int create_temporary(const std::filesystem::path& tmp) {
 
 }  // namespace
 
-bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error) {
+bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error,
+                     FolderSync folder) {
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   auto tmp = file;
@@ -118,7 +119,7 @@ bool write_text_file(const std::filesystem::path& file, std::string_view text, s
   else if (::close(std::exchange(f.fd, -1)) != 0) why = system_error("cannot close");
   else if (::rename(tmp.c_str(), file.c_str()) != 0) why = system_error("cannot rename");
   if (why.empty()) {
-    sync_dir(file.parent_path());
+    if (folder == FolderSync::now) sync_dir(file.parent_path());
     return true;
   }
   if (why.rfind("cannot create", 0) != 0) ::unlink(tmp.c_str());  // ours: made above

@@ -28,10 +28,15 @@ enum class Links { follow, refuse };
 std::optional<std::string> read_file_bounded(const std::filesystem::path& file, std::size_t max_bytes,
                                              Links links, std::string* problem = nullptr,
                                              bool* missing = nullptr);
+// Whether a write also syncs its folder, which makes the rename last. A caller that writes
+// another file in the same folder right after may leave it to that write's sync.
+enum class FolderSync { now, by_next_write };
+
 // Replaces the whole file through a synced temporary file (created exclusively, never through a
 // link) and a rename, which replaces a link in file's place rather than its target. On failure
 // *error names the step and the system's reason.
-bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr);
+bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr,
+                     FolderSync folder = FolderSync::now);
 bool file_exists(const std::filesystem::path& file);
 
 // A text split into lines without their line ends, remembering how it was written, so that

@@ -106,11 +106,19 @@ std::optional<nlohmann::json> decode(std::string_view text, std::string* problem
 std::filesystem::path previous_copy(const std::filesystem::path& file) { return with_suffix(file, ".prev"); }
 
 bool save(const std::filesystem::path& file, const nlohmann::json& map, std::string* error) {
+  const std::string text = encode(map);
   // The copy before this save is made only from a current file that checks out, so a damaged
-  // current file never replaces a good previous copy.
-  if (auto current = read_file_bounded(file, kMaxStoreBytes, Links::refuse); current && decode(*current))
-    write_text_file(previous_copy(file), *current);
-  return write_text_file(file, encode(map), error);
+  // current file never replaces a good previous copy. Every write costs syncs, and the start-up
+  // saves the same settings several times over: a file that already holds the very bytes it
+  // would get is left as it is, and the store's write syncs the folder for both renames.
+  if (auto current = read_file_bounded(file, kMaxStoreBytes, Links::refuse); current && decode(*current)) {
+    const auto previous = previous_copy(file);
+    const bool unchanged = *current == text;
+    if (read_file_bounded(previous, kMaxStoreBytes, Links::refuse) != current)
+      write_text_file(previous, *current, nullptr, unchanged ? FolderSync::now : FolderSync::by_next_write);
+    if (unchanged) return true;
+  }
+  return write_text_file(file, text, error);
 }
 
 std::optional<nlohmann::json> load(const std::filesystem::path& file, std::size_t max_bytes, std::string* problem,

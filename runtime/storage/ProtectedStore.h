@@ -15,7 +15,8 @@ namespace rt {
 // copies the current file, when it checks out, to "<name>.prev" (written and synced), then
 // writes the new map to a temporary file that is synced and renamed over the old one. So a
 // crash at any moment leaves the old store or the new one, and a file damaged later (a power
-// cut, a full disc, an editor) still leaves the copy before it.
+// cut, a full disc, an editor) still leaves the copy before it. A file that already holds what
+// it would be given is not written again.
 namespace protected_store {
 
 // Damaged files set aside ("<name>.damaged-<n>", n counting up) kept per store.

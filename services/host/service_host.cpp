@@ -1,6 +1,8 @@
 #include "services/host/service_host.h"
 
 #include <nlohmann/json.hpp>
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "frame/FrameState.h"
@@ -44,6 +46,22 @@ const DialogText kDialogTexts[] = {
     {20, "no_internet", "", "", 32, 800, 0, 0},
 };
 
+const DialogText* dialog_text(int index) {
+  for (const auto& t : kDialogTexts)
+    if (t.index == index) return &t;
+  return nullptr;
+}
+
+rt::OwnedSprite make_dialog_text(rt::World& w, int index, const std::string& text, const std::string& lang) {
+  const DialogText* t = dialog_text(index);
+  if (!t) return {};
+  rt::OwnedSprite made = t->wrap > 0
+                             ? frame::_text_to_sprite_in(w, text, lang, t->size, frame::kCaptionStyle, t->wrap)
+                             : frame::tuvra_resize_in(w, t->size, text, lang, frame::kCaptionStyle, t->box_w, t->box_h);
+  frame::text_sprite_align(w, made.id(), 1, 1);
+  return made;
+}
+
 }  // namespace
 
 void service_host::on_create() {
@@ -65,16 +83,13 @@ std::string service_host::caption(int index) const {
 
 void service_host::make_dialog_texts() {
   rt::World& w = world();
-  DialogTexts::Images made;
-  for (const auto& t : kDialogTexts) {
-    const std::string text = caption(t.index);
-    made[t.index] = t.wrap > 0
-                        ? frame::_text_to_sprite(w, text, t.size, frame::kCaptionStyle, t.wrap)
-                        : frame::tuvra_resize(w, t.size, text, frame::kCaptionStyle, t.box_w, t.box_h);
-  }
-  for (const auto& t : kDialogTexts) frame::text_sprite_align(w, made[t.index].id(), 1, 1);
-  w.state<ServicesState>().spr_text.replace(std::move(made));
-  texts_lang_ = w.state<frame::FrameState>().current_mod;
+  // The words and the language are taken now; each picture is made when it is first shown.
+  std::array<std::string, DialogTexts::kCount> captions;
+  for (const auto& t : kDialogTexts) captions[t.index] = caption(t.index);
+  const std::string lang = w.state<frame::FrameState>().current_mod;
+  w.state<ServicesState>().spr_text.replace(
+      [&w, captions = std::move(captions), lang](int index) { return make_dialog_text(w, index, captions[index], lang); });
+  texts_lang_ = lang;
 }
 
 void service_host::renew_dialog_texts() {

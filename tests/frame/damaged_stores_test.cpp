@@ -207,6 +207,7 @@ TEST(DamagedStores, ASaveThatFailsNamesTheReason) {
   // A folder (with something in it) where the save's temporary file must go.
   const auto blocker = g.h().save_dir() / ("progress.map.tmp" + std::to_string(::getpid()));
   fs::create_directories(blocker / "inside");
+  g.state().progress_map["money"] = 300;  // a save that must write
   EXPECT_FALSE(save_store(g.world(), "progress.map", g.state().progress_map));
   EXPECT_TRUE(g.log().contains("could not save progress.map (cannot create the temporary file: Is a directory)"));
   EXPECT_EQ((*g.h().load_store("progress.map"))["money"], 200);

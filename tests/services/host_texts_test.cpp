@@ -82,6 +82,24 @@ DialogTexts& texts(support::GameHarness& g) { return g.world().state<ServicesSta
 
 bool sprite_exists(support::GameHarness& g, int id) { return rt::Renderer::of(g.world())->sprites().exists(id); }
 
+// The host makes no picture until one is asked for, and each only once: the first screens
+// show none of them, and start-up must not wait for the words of dialogs nobody opened.
+TEST(HostTexts, PicturesAreMadeWhenFirstAskedFor) {
+  support::GameHarness g(on_screen());
+  g.state().current_mod = "de";
+  auto& sprites = rt::Renderer::of(g.world())->sprites();
+  const int before = sprites.next_id();
+  g.world().create<service_host>(0, 0);
+  EXPECT_EQ(sprites.next_id(), before);
+  const DialogTexts::Ref exit = texts(g).take(14);
+  ASSERT_TRUE(sprite_exists(g, exit.image));
+  EXPECT_EQ(sprites.next_id(), before + 1);
+  EXPECT_EQ(texts(g).image(14), exit.image);
+  EXPECT_EQ(texts(g)[14].id(), exit.image);
+  EXPECT_EQ(texts(g).image(5), -1);  // an index with no text makes nothing
+  EXPECT_EQ(sprites.next_id(), before + 1);
+}
+
 // The exit dialog opened and built in the room now; its text and its button.
 struct ExitDialog {
   frame::dlg_text* text = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,6 +39,35 @@ TEST(ProtectedStore, NestedValuesComeBackExactly) {
   // Saving again replaces the whole map.
   ASSERT_TRUE(protected_store::save(file, json{{"money", 1}}));
   EXPECT_EQ(*protected_store::load(file), (json{{"money", 1}}));
+}
+
+ino_t inode_of(const std::filesystem::path& file) {
+  struct stat st {};
+  return ::stat(file.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A save of the map the store already holds writes nothing (a write replaces the file, so the
+// inode tells); a changed map still keeps the one before it as the previous copy.
+TEST(ProtectedStore, UnchangedSavesLeaveTheFilesAndChangesRotateThem) {
+  TempDir dir;
+  auto file = dir.path() / "setting.json";
+  const auto previous = protected_store::previous_copy(file);
+  ASSERT_TRUE(protected_store::save(file, json{{"lang", "de"}}));
+  ASSERT_TRUE(protected_store::save(file, json{{"lang", "de"}}));
+  EXPECT_EQ(*protected_store::load(previous), (json{{"lang", "de"}}));
+  const ino_t current_inode = inode_of(file), previous_inode = inode_of(previous);
+  ASSERT_TRUE(protected_store::save(file, json{{"lang", "de"}}));
+  EXPECT_EQ(inode_of(file), current_inode);
+  EXPECT_EQ(inode_of(previous), previous_inode);
+
+  ASSERT_TRUE(protected_store::save(file, json{{"lang", "fr"}}));
+  EXPECT_EQ(*protected_store::load(file), (json{{"lang", "fr"}}));
+  EXPECT_EQ(*protected_store::load(previous), (json{{"lang", "de"}}));
+  // A damaged current file is replaced and never becomes the previous copy.
+  ASSERT_TRUE(write_text_file(file, "damaged"));
+  ASSERT_TRUE(protected_store::save(file, json{{"lang", "fr"}}));
+  EXPECT_EQ(*protected_store::load(file), (json{{"lang", "fr"}}));
+  EXPECT_EQ(*protected_store::load(previous), (json{{"lang", "de"}}));
 }
 
 TEST(ProtectedStore, DamagedForeignAndMissingFilesLoadAsMissing) {
