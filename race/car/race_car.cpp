@@ -315,14 +315,14 @@ void race_car::right_itself() {
 void race_car::follow_audio() {
   const double at_x = body() ? body()->x() : x, at_y = body() ? body()->y() : y;
   audio_emitter.set_position(at_x, at_y);
-  if (player_car(world()) == this) frame::set_listener(world(), at_x, at_y);
-  std::vector<double> spins;
+  if (world().state<frame::FrameState>().player_car_id == id()) frame::set_listener(world(), at_x, at_y);
+  spins_.clear();
   for (std::size_t i = 0; i < whells_objects.size(); ++i) {
     const car_tire* tire = whells_objects[i].get();
     const rt::Body* wb = tire ? rt::body_of(*tire) : nullptr;
-    if (wb && whells_driven[i]) spins.push_back(wb->angular_velocity());
+    if (wb && whells_driven[i]) spins_.push_back(wb->angular_velocity());
   }
-  audio_emitter.set_pitch(next_engine_pitch(audio_emitter.pitch(), spins));
+  audio_emitter.set_pitch(next_engine_pitch(audio_emitter.pitch(), spins_));
 }
 
 void race_car::watch_stuck() {

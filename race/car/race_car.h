@@ -115,6 +115,8 @@ class race_car : public rt::Instance {
   void nitro();
   void end_nitro();
   double seconds(double s) const;
+
+  std::vector<double> spins_;  // follow_audio's, kept for its storage: it runs every step
 };
 
 }  // namespace race

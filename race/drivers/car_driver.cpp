@@ -116,14 +116,15 @@ void car_driver::on_animation_end() {
 // Whether some opponent that stood level with or ahead of the player a frame ago is behind now.
 bool car_driver::overtook_since_last_frame(const race_car& player) {
   bool passed = false;
-  std::vector<std::pair<rt::InstanceId, double>> now;
+  std::vector<std::pair<rt::InstanceId, double>>& now = opponents_now_;
+  now.clear();
   world().each<enemy_car>([&](enemy_car& e) {
     now.emplace_back(e.id(), e.x);
     if (!seen_ || e.x >= player.x) return;
     for (const auto& [id, before] : opponents_before_)
       if (id == e.id() && before >= player_x_before_) passed = true;
   });
-  opponents_before_ = std::move(now);
+  opponents_before_.swap(now);
   player_x_before_ = player.x;
   seen_ = true;
   return passed;

@@ -41,6 +41,7 @@ class car_driver : public rt::Instance {
 
   double player_x_before_ = 0;
   std::vector<std::pair<rt::InstanceId, double>> opponents_before_;
+  std::vector<std::pair<rt::InstanceId, double>> opponents_now_;  // kept for its storage
   bool seen_ = false;
 };
 

@@ -19,7 +19,8 @@ inline constexpr std::uint16_t draw_end = 1 << 4;
 inline constexpr std::uint16_t gui_draw_begin = 1 << 5;
 inline constexpr std::uint16_t gui_draw = 1 << 6;
 inline constexpr std::uint16_t gui_draw_end = 1 << 7;
-inline constexpr std::uint16_t all = 0xFF;
+inline constexpr std::uint16_t animation_end = 1 << 8;
+inline constexpr std::uint16_t all = 0x1FF;
 inline constexpr std::uint16_t always = 0;  // an event whose base handler does something
 }  // namespace frame_event
 
@@ -39,6 +40,7 @@ constexpr std::uint16_t frame_events_of() {
   if constexpr (!HILLHOP_INHERITS_BASE_EVENT(T, on_gui_draw_begin)) e |= frame_event::gui_draw_begin;
   if constexpr (!HILLHOP_INHERITS_BASE_EVENT(T, on_gui_draw)) e |= frame_event::gui_draw;
   if constexpr (!HILLHOP_INHERITS_BASE_EVENT(T, on_gui_draw_end)) e |= frame_event::gui_draw_end;
+  if constexpr (!HILLHOP_INHERITS_BASE_EVENT(T, on_animation_end)) e |= frame_event::animation_end;
   return e;
 }
 

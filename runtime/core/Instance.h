@@ -119,7 +119,7 @@ class Instance {
   World* world_ = nullptr;
   InstanceId id_ = kNoInstance;
   bool alive_ = true;
-  std::uint16_t frame_events_ = 0xFF;  // FrameEvents.h: the events its type has handlers for
+  std::uint16_t frame_events_ = 0x1FF;  // FrameEvents.h: the events its type has handlers for
   struct AttachmentSlot {
     const void* final_tag;  // type_tag of the attachment's type when it is final, else none
     std::unique_ptr<Attachment> attachment;

@@ -29,13 +29,16 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double dep
   inst->y = inst->ystart = inst->yprevious = y;
   inst->depth = depth;
   by_id_[inst->id_] = inst.get();
+  draw_order_new_.push_back(inst.get());
+  if (has_handler(*inst, frame_event::step)) steppers_.push_back(inst.get());
+  if (has_handler(*inst, frame_event::end_step)) end_steppers_.push_back(inst.get());
   instances_.push_back(std::move(inst));
-  draw_order_dirty_ = true;
 }
 
 void World::forget(Instance& inst) {
   by_id_.erase(inst.id_);
-  draw_order_dirty_ = true;
+  ++dead_;
+  draw_order_has_dead_ = true;
 }
 
 void World::note_one_only(std::type_index type, Instance& inst) {
@@ -57,10 +60,13 @@ Instance* World::find(InstanceId id) const {
 
 void World::compact() {
   assert(iterating_ == 0 && "compact during iteration");
+  // Every death goes through forget(): with none since the last time there is nothing to drop.
+  if (dead_ == 0) return;
+  dead_ = 0;
   auto dead = [](const std::unique_ptr<Instance>& p) { return !p->alive(); };
-  if (std::none_of(instances_.begin(), instances_.end(), dead)) return;
-  // The type lists first, while the dead can still be asked; their scanned prefixes shrink by
-  // the dead in them.
+  // The lists first, while the dead can still be asked; the type lists' scanned prefixes shrink
+  // by the dead in them.
+  drop_dead_from_orders();
   const std::size_t n = instances_.size();
   alive_before_.assign(n + 1, 0);
   for (std::size_t i = 0; i < n; ++i) alive_before_[i + 1] = alive_before_[i] + (instances_[i]->alive() ? 1 : 0);
@@ -69,6 +75,15 @@ void World::compact() {
     list.scanned = alive_before_[list.scanned];
   }
   std::erase_if(instances_, dead);
+}
+
+void World::drop_dead_from_orders() {
+  auto dead = [](const Instance* p) { return !p->alive(); };
+  std::erase_if(draw_order_, dead);
+  std::erase_if(draw_order_new_, dead);
+  std::erase_if(steppers_, dead);
+  std::erase_if(end_steppers_, dead);
+  draw_order_has_dead_ = false;
 }
 
 // --- rooms ---
@@ -170,16 +185,32 @@ void World::run_key_events() {
   }
 }
 
+namespace {
+
+bool in_front(const Instance* a, const Instance* b) {
+  return a->depth != b->depth ? a->depth > b->depth : a->id() < b->id();
+}
+
+}  // namespace
+
+void World::merge_new_into_draw_order() {
+  std::erase_if(draw_order_new_, [](const Instance* p) { return !p->alive(); });
+  if (draw_order_new_.empty()) return;
+  std::sort(draw_order_new_.begin(), draw_order_new_.end(), in_front);
+  draw_scratch_.resize(draw_order_.size() + draw_order_new_.size());
+  // Merged as they are: what a changed depth has put out of order is sorted afterwards.
+  std::merge(draw_order_.begin(), draw_order_.end(), draw_order_new_.begin(), draw_order_new_.end(),
+             draw_scratch_.begin(), in_front);
+  draw_order_.swap(draw_scratch_);
+  draw_order_new_.clear();
+}
+
 const std::vector<Instance*>& World::draw_order() {
-  auto in_front = [](const Instance* a, const Instance* b) {
-    return a->depth != b->depth ? a->depth > b->depth : a->id() < b->id();
-  };
-  if (draw_order_dirty_) {
-    draw_order_.clear();
-    for (auto& p : instances_)
-      if (p->alive()) draw_order_.push_back(p.get());
-    draw_order_dirty_ = false;
+  if (draw_order_has_dead_) {
+    std::erase_if(draw_order_, [](const Instance* p) { return !p->alive(); });
+    draw_order_has_dead_ = false;
   }
+  merge_new_into_draw_order();
   if (!std::is_sorted(draw_order_.begin(), draw_order_.end(), in_front))
     std::sort(draw_order_.begin(), draw_order_.end(), in_front);
   return draw_order_;
@@ -187,7 +218,8 @@ const std::vector<Instance*>& World::draw_order() {
 
 void World::run_draw() {
   // The order is fixed for the whole draw; instances destroyed while drawing are skipped.
-  std::vector<Instance*> order = draw_order();
+  draw_pass_ = draw_order();
+  const std::vector<Instance*>& order = draw_pass_;
   IterationGuard guard(*this);
   auto pass = [&](void (Instance::*event)(), std::uint16_t handled) {
     for (Instance* i : order)
@@ -212,10 +244,14 @@ void World::animate_sprites() {
     if (frames <= 0) return;
     inst.image_index += inst.image_speed;
     if (inst.image_index >= frames || inst.image_index < 0) {
-      // A step may pass more than the whole strip; the index stays one of its frames.
-      inst.image_index = std::fmod(inst.image_index, frames);
+      // A step may pass more than the whole strip; the index stays one of its frames. Just past
+      // the end (a still picture ends every frame), the difference is what fmod gives, exactly.
+      if (inst.image_index < 2.0 * frames && inst.image_index >= frames)
+        inst.image_index -= frames;
+      else
+        inst.image_index = std::fmod(inst.image_index, frames);
       if (inst.image_index < 0) inst.image_index += frames;
-      inst.on_animation_end();
+      if (has_handler(inst, frame_event::animation_end)) inst.on_animation_end();
     }
   });
 }
@@ -232,13 +268,9 @@ void World::run_frame() {
   });
   run_timers();
   run_key_events();
-  for_each_alive([](Instance& i) {
-    if (has_handler(i, frame_event::step)) i.on_step();
-  });
+  for_each_alive_in(steppers_, [](Instance& i) { i.on_step(); });
   for (auto& s : subsystems_) s->after_step(*this);
-  for_each_alive([](Instance& i) {
-    if (has_handler(i, frame_event::end_step)) i.on_end_step();
-  });
+  for_each_alive_in(end_steppers_, [](Instance& i) { i.on_end_step(); });
   animate_sprites();
   for (auto& s : subsystems_) s->animate(*this);
   run_draw();

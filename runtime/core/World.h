@@ -91,6 +91,9 @@ class World {
     return c;
   }
   std::size_t instance_count() const { return by_id_.size(); }
+  // The id of the instance made last: ids grow in instance order, so a walk by id can tell
+  // the instances made since it began.
+  InstanceId newest_id() const { return next_id_ - 1; }
 
   // --- the frame loop ---
   void run_frame();
@@ -202,6 +205,16 @@ class World {
     for (std::size_t i = 0; i < n; ++i)
       if (instances_[i]->alive()) fn(*instances_[i]);
   }
+  // The same walk over the instances of one of the handler lists below.
+  template <class F>
+  void for_each_alive_in(const std::vector<Instance*>& list, F&& fn) {
+    IterationGuard guard(*this);
+    const std::size_t n = list.size();
+    for (std::size_t i = 0; i < n; ++i)  // by index: the walk's own calls may add to the list
+      if (list[i]->alive()) fn(*list[i]);
+  }
+  void drop_dead_from_orders();
+  void merge_new_into_draw_order();
   static bool has_handler(const Instance& i, std::uint16_t event) { return (i.frame_events_ & event) != 0; }
   void deliver_async();
   void run_timers();
@@ -229,9 +242,19 @@ class World {
   InstanceId next_id_ = 100000;
   int iterating_ = 0;
   std::vector<PendingAsync> async_;
+  // Kept sorted from frame to frame: instances made since are merged in, the dead dropped, and
+  // a full sort is needed only when depths change.
   std::vector<Instance*> draw_order_;
-  bool draw_order_dirty_ = true;
+  std::vector<Instance*> draw_order_new_;  // made since the last look, in instance order
+  std::vector<Instance*> draw_scratch_;     // the merge's, kept for its storage
+  std::vector<Instance*> draw_pass_;        // the order of the draw in progress, likewise
+  bool draw_order_has_dead_ = false;
   std::vector<std::unique_ptr<Instance>> instances_;
+  std::size_t dead_ = 0;  // destroyed since the last compaction
+  // The instances whose type handles the step and the end step, in instance order: most of a
+  // race's hundreds of instances handle neither.
+  std::vector<Instance*> steppers_;
+  std::vector<Instance*> end_steppers_;
   std::unordered_map<InstanceId, Instance*> by_id_;
   std::unordered_map<const void*, TypeList> type_lists_;  // references stay valid as it grows
   std::vector<std::size_t> alive_before_;                  // compact()'s, kept for its storage

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "runtime/core/Real.h"
+#include "runtime/core/World.h"
+#include "runtime/motion/PathFollowers.h"
 
 namespace rt {
 
@@ -55,6 +57,7 @@ void path_start(Instance& inst, Path path, double speed, PathEnd end, bool absol
   const double oy = absolute ? 0 : inst.y - first.y;
   auto& follower = inst.attach(std::make_unique<PathFollower>(std::move(path), speed, end, ox, oy));
   follower.position_ = start;
+  inst.world().state<PathFollowers>().add(inst.id());
   inst.x = follower.x();
   inst.y = follower.y();
 }

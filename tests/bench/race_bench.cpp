@@ -3,26 +3,25 @@
 // the offscreen renderer.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 #include "RaceBenchTrack.h"
+#include "ThreadClock.h"
 #include "race/car/race_car.h"
 #include "runtime/gfx/Renderer.h"
 
 namespace {
 
+using bench::thread_ns;
 using race::bench::start_racing;
 using race::test::RaceHarness;
-
-using clock = std::chrono::steady_clock;
 
 // Times the frame's draw pass: installed last, its animation hook is the last thing before the
 // draw events and its present hook the last thing after them.
 struct DrawPassClock : rt::Subsystem {
-  void animate(rt::World&) override { started = clock::now(); }
-  void present(rt::World&) override { ns += std::chrono::duration<double, std::nano>(clock::now() - started).count(); }
-  clock::time_point started;
+  void animate(rt::World&) override { started = thread_ns(); }
+  void present(rt::World&) override { ns += thread_ns() - started; }
+  double started = 0;
   double ns = 0;
 };
 
@@ -39,18 +38,18 @@ void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
     g.platform().lines.clear();
     g.platform().transition_draws.clear();
     g.platform().played.clear();
-    auto t0 = clock::now();
+    const double t0 = thread_ns();
     g.world().run_frame();
-    auto t1 = clock::now();
+    const double t1 = thread_ns();
     // The race must not end within the run: the physics world goes with the race room.
     if (rt::physics_world(g.world()) != physics) {
       state.SkipWithError("the race ended before the benchmark did");
       break;
     }
     physics->step();
-    auto t2 = clock::now();
-    frame_ns += std::chrono::duration<double, std::nano>(t1 - t0).count();
-    step_ns += std::chrono::duration<double, std::nano>(t2 - t1).count();
+    const double t2 = thread_ns();
+    frame_ns += t1 - t0;
+    step_ns += t2 - t1;
   }
   const double n = static_cast<double>(state.iterations());
   const double logic_ns = frame_ns - draw_pass.ns;  // the frame's logic and its physics step

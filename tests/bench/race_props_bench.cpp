@@ -4,9 +4,8 @@
 // and physics; then whole frames on the offscreen renderer. Arg 1 = with props, 0 = without.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
 #include "RaceBenchTrack.h"
+#include "ThreadClock.h"
 #include "race/car/car_prop.h"
 #include "race/car/player_tire_prop.h"
 #include "runtime/core/Subsystem.h"
@@ -14,14 +13,8 @@
 
 namespace {
 
+using bench::thread_ns;
 using race::test::RaceHarness;
-
-// The CPU time of this thread: on a shared machine the wall clock counts the other programs too.
-double thread_ns() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
-}
 
 // Coins, cans, mud, bottles, parked cars and springboards; the terrain and its pictures stay.
 void take_props_off(rt::World& world) {

@@ -55,6 +55,22 @@ TEST_F(FrameLoop, DrawsHigherDepthFirstAndTiesInCreationOrder) {
   EXPECT_EQ(draws.back(), "mid:draw");
 }
 
+// The order is carried from frame to frame: the made are merged in, the destroyed dropped.
+TEST_F(FrameLoop, DrawOrderFollowsInstancesMadeAndDestroyedBetweenFrames) {
+  world.create<Probe>(0, 0, 10, &journal, "a");
+  auto& b = world.create<Probe>(0, 0, 0, &journal, "b");
+  world.run_frame();
+  world.create<Probe>(0, 0, 5, &journal, "c");
+  world.create<Probe>(0, 0, 10, &journal, "d");
+  world.create<Probe>(0, 0, -5, &journal, "e");
+  b.destroy();
+  world.run_frame();
+  world.create<Probe>(0, 0, 5, &journal, "f");
+  std::vector<std::string> tags;
+  for (const Instance* i : world.draw_order()) tags.push_back(static_cast<const Probe*>(i)->tag());
+  EXPECT_EQ(tags, (std::vector<std::string>{"a", "d", "c", "f", "e"}));
+}
+
 TEST_F(FrameLoop, TimersCountFramesFireOnceAndStop) {
   auto& p = world.create<Probe>(0, 0, 0, &journal);
   p.timers[0] = 3;

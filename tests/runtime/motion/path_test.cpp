@@ -150,5 +150,33 @@ TEST_F(Following, AnEndHandlerMayStartAnotherPathOrDestroyTheInstance) {
   EXPECT_EQ(world.count<Shuttle>(), 0);
 }
 
+// The motion visits its followers as a walk over the instances would: one set on its way by an
+// end handler moves in that frame when it comes later in instance order, and one made by the
+// handler waits for the next frame.
+TEST_F(Following, PathsStartedByAnEndHandlerMoveInInstanceOrder) {
+  struct Starter : Walker {
+    Instance* later = nullptr;
+    Instance* made = nullptr;
+    void on_path_end() override {
+      Walker::on_path_end();
+      path_start(*later, Path({{0, 0}, {1000, 0}}), 10, PathEnd::stop, true);
+      made = &world().create<Walker>(0, 0);
+      path_start(*made, Path({{0, 0}, {1000, 0}}), 10, PathEnd::stop, true);
+    }
+  };
+  Starter& s = world.create<Starter>(0, 0);
+  Walker& later = world.create<Walker>(0, 0);
+  s.later = &later;
+  path_start(s, Path({{0, 0}, {10, 0}}), 100, PathEnd::stop, true);
+  frames(1);
+  EXPECT_EQ(s.ends, 1);
+  EXPECT_NEAR(later.x, 10, 1e-9);
+  ASSERT_NE(s.made, nullptr);
+  EXPECT_NEAR(s.made->x, 0, 1e-9);
+  frames(1);
+  EXPECT_NEAR(later.x, 20, 1e-9);
+  EXPECT_NEAR(s.made->x, 10, 1e-9);
+}
+
 }  // namespace
 }  // namespace rt::test
