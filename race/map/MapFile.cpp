@@ -38,7 +38,29 @@ std::optional<json> parse_tree(std::string_view text, std::string& problem) {
   }
 }
 
+// Frees a tree leaves first. The library's destructor moves every value of a tree onto a heap
+// stack first, so that no depth can overflow the call stack; emptying each list before it goes
+// skips all of that moving. Below the depth a map may have, the library's way takes over.
+void free_leaves_first(json& value, int depth) {
+  if (depth > rt::kMaxJsonNesting) return;
+  if (value.is_array()) {
+    auto& items = *value.get_ptr<json::array_t*>();
+    for (json& item : items)
+      if (item.is_structured()) free_leaves_first(item, depth + 1);
+    items.clear();
+  } else if (value.is_object()) {
+    auto& members = *value.get_ptr<json::object_t*>();
+    for (auto& member : members)
+      if (member.second.is_structured()) free_leaves_first(member.second, depth + 1);
+    members.clear();
+  }
+}
+
 }  // namespace
+
+MapFile::~MapFile() {
+  free_leaves_first(root_, 0);
+}
 
 MapFile::MapFile(json root, std::vector<std::uint8_t> blob)
     : root_(std::move(root)), bytes_(blob.begin(), blob.end()) {}

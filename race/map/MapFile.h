@@ -24,6 +24,11 @@ class MapFile {
   static constexpr std::size_t kHeaderBytes = 64;
 
   MapFile(nlohmann::json root, std::vector<std::uint8_t> blob);
+  MapFile(const MapFile&) = default;
+  MapFile(MapFile&&) = default;
+  MapFile& operator=(const MapFile&) = default;
+  MapFile& operator=(MapFile&&) = default;
+  ~MapFile();
 
   // Reads a map file; on failure the result's error names the file and the fault.
   static MapReadResult read(const std::filesystem::path& file);

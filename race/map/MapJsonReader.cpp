@@ -1,9 +1,11 @@
 #include "race/map/MapJsonReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,30 @@ using nlohmann::json;
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// A decimal number as mantissa * 10^exponent, gathered while its text is checked.
+struct DecimalParts {
+  std::uint64_t mantissa = 0;
+  int digits = 0;
+  int exponent = 0;
+
+  void add_digit(char c, bool fraction) {
+    if (++digits <= 19) mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+    if (fraction) --exponent;
+  }
+
+  // The value when one exact operation on exact doubles gives it, and so gives it correctly
+  // rounded, the same double as any correct reading of the text; none otherwise.
+  std::optional<double> exact_value() const {
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t kExactMantissa = std::uint64_t(1) << 53;
+    if (digits > 19 || mantissa > kExactMantissa || exponent < -22 || exponent > 22) return std::nullopt;
+    const auto m = static_cast<double>(mantissa);
+    return exponent < 0 ? m / kPowers[-exponent] : m * kPowers[exponent];
+  }
+};
 
 // Reads one value into a json in place. Every step answers false on anything outside the
 // plain form; the caller then drops the partly built tree.
@@ -152,9 +178,10 @@ class PlainJsonReader {
     }
   }
 
-  bool skip_digits() {
+  // The digits at the reading point, taken into parts; false when there are none.
+  bool take_digits(DecimalParts& parts, bool fraction) {
     if (at_ == end_ || !is_digit(*at_)) return false;
-    while (at_ != end_ && is_digit(*at_)) ++at_;
+    for (; at_ != end_ && is_digit(*at_); ++at_) parts.add_digit(*at_, fraction);
     return true;
   }
 
@@ -162,26 +189,39 @@ class PlainJsonReader {
   // signed when it has a minus, as the library keeps it.
   bool read_number(json& out) {
     const char* start = at_;
-    take('-');
-    if (take('0')) {
+    const bool negative = take('-');
+    DecimalParts parts;
+    if (at_ != end_ && *at_ == '0') {
+      parts.add_digit(*at_++, false);
       if (at_ != end_ && is_digit(*at_)) return false;
-    } else if (!skip_digits()) {
+    } else if (!take_digits(parts, false)) {
       return false;
     }
     bool whole = true;
     if (take('.')) {
       whole = false;
-      if (!skip_digits()) return false;
+      if (!take_digits(parts, true)) return false;
     }
     if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
       whole = false;
       ++at_;
-      if (!take('+')) take('-');
-      if (!skip_digits()) return false;
+      const bool negative_exponent = !take('+') && take('-');
+      if (!take_exponent(parts, negative_exponent)) return false;
     }
-    if (!whole) return convert<double>(start, out);
-    if (*start == '-') return convert<std::int64_t>(start, out);
-    return convert<std::uint64_t>(start, out);
+    if (whole) return negative ? convert<std::int64_t>(start, out) : convert<std::uint64_t>(start, out);
+    if (auto exact = parts.exact_value()) {
+      out = negative ? -*exact : *exact;
+      return true;
+    }
+    return convert<double>(start, out);
+  }
+
+  bool take_exponent(DecimalParts& parts, bool negative) {
+    if (at_ == end_ || !is_digit(*at_)) return false;
+    int exponent = 0;
+    for (; at_ != end_ && is_digit(*at_); ++at_) exponent = std::min(exponent * 10 + (*at_ - '0'), 100000);
+    parts.exponent += negative ? -exponent : exponent;
+    return true;
   }
 
   // Out of range is left to the library, which turns it into another kind or refuses it.

@@ -119,6 +119,19 @@ TEST(MapFile, NonAsciiTextLoadsThroughTheLibrary) {
   EXPECT_EQ(read.map->mesh(read.map->root()["grounds"][0]), small.ground);
 }
 
+// A tree handed in whole may nest far deeper than a file may; letting it go must not run out
+// of stack.
+TEST(MapFile, DeepTreeHandedInIsFreedSafely) {
+  json root = json::array();
+  json* at = &root;
+  for (int i = 0; i < 100000; ++i) {
+    at->push_back(json::array());
+    at = &at->back();
+  }
+  { MapFile map(std::move(root), {}); }
+  SUCCEED();
+}
+
 // Every way a file can be broken gives an error naming the file and the fault.
 TEST(MapFile, BrokenFilesAreRefusedWithTheirFault) {
   struct Case {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 
 #include "race/map/MapFile.h"
@@ -38,6 +39,10 @@ TEST(MapJsonReader, ReadsWhatTheLibraryReadsOrLeavesItToTheLibrary) {
       {"1.7976931348623157e308", true},
       {"2147.888503090392", true},
       {"0.1", true},
+      {"[9007199254740992.0,9007199254740993.0,1e22,1e23,1.5e-22,4.35,-0.0e5,5e-324,0.000001]", true},
+      {"[12345678901234567.5,1234567890123456789012.5]", true},
+      {"7e-310", true},
+      {"0.1e-400", false},  // underflow: the library reads it as 0
       {"18446744073709551616", false},  // past unsigned: the library keeps a float
       {"-9223372036854775809", false},
       {"123456789012345678901234567890", false},
@@ -77,6 +82,29 @@ TEST(MapJsonReader, ReadsWhatTheLibraryReadsOrLeavesItToTheLibrary) {
     ASSERT_TRUE(library) << c.text;
     EXPECT_EQ(mine->dump(), *library) << c.text;
   }
+}
+
+// Decimals of every length and exponent, many of them read by exact arithmetic rather than
+// the general conversion: each must be the double the library reads.
+TEST(MapJsonReader, DecimalsReadToTheLibrarysDoubles) {
+  std::mt19937_64 rng(20261227);
+  std::string text = "[";
+  for (int i = 0; i < 20000; ++i) {
+    if (i > 0) text += ',';
+    if (rng() % 2) text += '-';
+    text += std::to_string(rng() % 10);
+    const int fraction = static_cast<int>(rng() % 20);
+    if (fraction > 0) text += '.';
+    for (int d = 0; d < fraction; ++d) text += static_cast<char>('0' + rng() % 10);
+    if (fraction == 0 || rng() % 3 == 0) {
+      text += 'e';
+      text += std::to_string(static_cast<int>(rng() % 61) - 30);
+    }
+  }
+  text += "]";
+  const auto mine = read_plain_json(text);
+  ASSERT_TRUE(mine);
+  EXPECT_EQ(mine->dump(), json::parse(text).dump());
 }
 
 // The built tracks are what the reader is for: it must take every one of them itself.
