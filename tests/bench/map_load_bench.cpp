@@ -37,8 +37,10 @@ void BM_LoadLargestTrack(benchmark::State& state) {
                            [&](const nlohmann::json& rec, race::RecordKind kind, const nlohmann::json&) {
                              if (kind != race::RecordKind::ground) return;
                              vertices += read.map->mesh(rec).size();
-                             for (const auto& road : rec.value("_roads", nlohmann::json::array()))
-                               vertices += read.map->mesh(road).size();
+                             // In place, as the terrain reads them (a copy would be timed too).
+                             auto roads = rec.find("_roads");
+                             if (roads == rec.end() || !roads->is_array()) return;
+                             for (const auto& road : *roads) vertices += read.map->mesh(road).size();
                            });
     benchmark::DoNotOptimize(vertices);
   }
