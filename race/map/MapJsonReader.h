@@ -5,7 +5,7 @@
 
 namespace race {
 
-// A quick reader for the JSON text of a map file, about four times faster than the library's
+// A quick reader for the JSON text of a map file, about three times faster than the library's
 // parser on a track. It takes the plain form the level builder writes: ASCII text, the short
 // escapes, numbers that fit their kind and nesting no deeper than rt::kMaxJsonNesting. For
 // anything else (a \u escape, a byte above 127, a number out of range, text that is not JSON)
