@@ -59,6 +59,10 @@ void free_leaves_first(json& value, int depth) {
 }  // namespace
 
 MapFile::~MapFile() {
+  // The file's bytes go first: freeing that large block gathers the heap's small free blocks,
+  // and after the tree they would form one run at the top that the allocator hands back to the
+  // system, only to take it again page by page on the next load.
+  std::string().swap(bytes_);
   free_leaves_first(root_, 0);
 }
 
