@@ -37,8 +37,6 @@ struct FrameLinks {
   std::function<int(rt::World&, int index)> spr_text;
 
   Action resume_race;        // the "pause" dialog closes
-  // The language may have changed (the language screen is left): the dialog texts again.
-  Action renew_dialog_texts;
   Check parental_gate_open;  // seen as at the back-key press
   // Opens the parental gate for caller, which gets user event ev once the right answer is
   // chosen and nothing otherwise.

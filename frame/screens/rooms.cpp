@@ -1,6 +1,7 @@
 #include "frame/screens/rooms.h"
 
 #include "frame/draw/Backend.h"
+#include "frame/screens/plain_room.h"
 #include "frame/scroller/scroll_controller.h"
 #include "frame/startup/start.h"
 #include "frame/view/view_fit.h"
@@ -36,21 +37,6 @@ std::string get_room_name(rt::World& world, int r) {
 
 namespace {
 
-template <class T>
-rt::Placement place(double x, double y, double depth) {
-  return {
-      [](rt::World& w, double px, double py, double d) -> rt::Instance& { return w.create<T>(px, py, d); }, x,
-      y, depth};
-}
-
-rt::RoomDef plain_room(int id, const char* name) {
-  rt::RoomDef r;
-  r.id = id;
-  r.name = name;
-  r.speed = 0;  // the frame rate is the game's, not the room's (the developer keys change it)
-  return r;
-}
-
 // On a desktop display wider than 1920 px the window grows by 1.8 and is centred.
 void enlarge_window_on_wide_display(rt::World& world) {
   if (world.state<rt::Launch>().os != rt::kOsDesktop) return;
@@ -84,9 +70,7 @@ void add_frame_rooms(rt::World& world) {
 
   // The menu screen of its own replaces this one when the menus are in the build.
   if (!world.room_def(room::menu)) {
-    auto menu = plain_room(room::menu, "rm_menu");
-    menu.creation = [](rt::World& w) { setup_view(w); };
-    world.add_room(std::move(menu));
+    add_plain_room(world, room::menu, "rm_menu", [](rt::World& w) { setup_view(w); });
   }
 }
 

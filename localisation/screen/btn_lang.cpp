@@ -148,9 +148,11 @@ void btn_lang::on_draw() {
   }
   const std::uint32_t name_colour = greyed() ? kNameGrey : sel == 1 ? frame::c_white : kNameBlue;
   frame::draw_sprite_ext(w, text_spr.id(), 0, x, y + kNameDy, image_xscale, image_yscale, 0, name_colour, 1);
+  // Left of the name, as the marks stand right of it: over the name it would hide which
+  // language it is.
   if (greyed())
-    frame::draw_sprite_ext(w, frame::cached_sprite(w, "wifi"), 0, x, y + kNameDy, kNoNetworkScale, kNoNetworkScale,
-                           0, frame::c_white, 1);
+    frame::draw_sprite_ext(w, frame::cached_sprite(w, "wifi"), 0, x - kMarkDx, y + kNameDy, kNoNetworkScale,
+                           kNoNetworkScale, 0, frame::c_white, 1);
 }
 
 }  // namespace localisation

@@ -9,7 +9,8 @@ namespace localisation {
 
 // One language of the language screen's grid: its own name in a frame, a check mark on the
 // current language, a glow on the suggested one, and a download mark on a language whose
-// voice pack must be fetched first (greyed, with a no-network mark, while offline).
+// voice pack must be fetched first (greyed, with a no-network mark left of the name, while
+// offline).
 class btn_lang : public frame::btn {
  public:
   void on_create() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
 #include "frame/dialogs/dialog_actions.h"
 #include "frame/dialogs/dlg.h"
@@ -55,10 +54,7 @@ void lang_control::on_create() {
 }
 
 void lang_control::on_room_end() {
-  rt::World& w = world();
-  if (load == 1) sdk::remote_assets_cancel(w);
-  // Whatever language the player left with, the shared dialogs speak it from now on.
-  if (auto& renew = w.state<frame::FrameLinks>().renew_dialog_texts) renew(w);
+  if (load == 1) sdk::remote_assets_cancel(world());
   destroy();
 }
 

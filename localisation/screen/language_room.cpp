@@ -1,5 +1,6 @@
 #include "localisation/screen/language_room.h"
 
+#include "frame/screens/plain_room.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/view/view_fit.h"
 #include "localisation/screen/btn_loc_back.h"
@@ -19,12 +20,7 @@ void build_language_room(rt::World& w) {
 }  // namespace
 
 void add_language_room(rt::World& world) {
-  rt::RoomDef r;
-  r.id = frame::room::langSel;
-  r.name = "rm_langSel";
-  r.speed = 0;
-  r.creation = build_language_room;
-  world.add_room(std::move(r));
+  frame::add_plain_room(world, frame::room::langSel, "rm_langSel", build_language_room);
 }
 
 }  // namespace localisation

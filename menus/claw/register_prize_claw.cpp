@@ -1,6 +1,7 @@
 #include "menus/claw/register_prize_claw.h"
 
 #include "frame/FrameState.h"
+#include "frame/screens/plain_room.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/view/view_fit.h"
 #include "menus/claw/claw_btn_down.h"
@@ -80,12 +81,9 @@ void enter_prize_claw(rt::World& w) {
 }  // namespace
 
 void register_prize_claw(rt::World& world) {
-  rt::RoomDef room;
-  room.id = frame::room::prize_claw;
-  room.name = "rm_prize_claw";
+  rt::RoomDef room = frame::plain_room(frame::room::prize_claw, "rm_prize_claw");
   room.width = static_cast<int>(kRoomW);
   room.height = static_cast<int>(kRoomH);
-  room.speed = 0;  // the game's frame rate
   room.physics = true;
   room.gravity_y = 10;
   room.creation = enter_prize_claw;

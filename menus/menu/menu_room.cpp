@@ -1,6 +1,7 @@
 #include "menus/menu/menu_room.h"
 
 #include "frame/buttons/btn_play.h"
+#include "frame/screens/plain_room.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/view/view_fit.h"
 #include "menus/menu/btnParental.h"
@@ -33,12 +34,7 @@ void build_menu(rt::World& w) {
 }  // namespace
 
 void add_menu_room(rt::World& world) {
-  rt::RoomDef r;
-  r.id = frame::room::menu;
-  r.name = "rm_menu";
-  r.speed = 0;
-  r.creation = build_menu;
-  world.add_room(std::move(r));
+  frame::add_plain_room(world, frame::room::menu, "rm_menu", build_menu);
 }
 
 }  // namespace menus

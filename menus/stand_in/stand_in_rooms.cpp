@@ -1,6 +1,7 @@
 #include "menus/stand_in/stand_in_rooms.h"
 
 #include "frame/buttons/btnBack.h"
+#include "frame/screens/plain_room.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/view/view_fit.h"
 #include "runtime/core/World.h"
@@ -8,16 +9,6 @@
 namespace menus {
 
 namespace {
-
-void add_room_once(rt::World& world, int id, const char* name, void (*build)(rt::World&)) {
-  if (world.room_def(id)) return;
-  rt::RoomDef r;
-  r.id = id;
-  r.name = name;
-  r.speed = 0;
-  r.creation = build;
-  world.add_room(std::move(r));
-}
 
 void back_button_room(rt::World& w) {
   frame::setup_view(w);
@@ -27,7 +18,8 @@ void back_button_room(rt::World& w) {
 }  // namespace
 
 void add_stand_in_rooms(rt::World& world) {
-  add_room_once(world, frame::room::prize_claw, "rm_prize_claw", back_button_room);
+  if (!world.room_def(frame::room::prize_claw))
+    frame::add_plain_room(world, frame::room::prize_claw, "rm_prize_claw", back_button_room);
 }
 
 }  // namespace menus

@@ -1,6 +1,7 @@
 #include "menus/vehicles/vehicle_room.h"
 
 #include "frame/buttons/btnBack.h"
+#include "frame/screens/plain_room.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/view/view_fit.h"
 #include "menus/vehicles/vehicle_choose_controller.h"
@@ -9,17 +10,12 @@
 namespace menus {
 
 void add_vehicle_room(rt::World& world) {
-  rt::RoomDef r;
-  r.id = frame::room::vehicle_choose;
-  r.name = "rm_vehicle_choose";
-  r.speed = 0;
-  r.creation = [](rt::World& w) {
+  frame::add_plain_room(world, frame::room::vehicle_choose, "rm_vehicle_choose", [](rt::World& w) {
     // The screen is laid out in the visible area of this window, so the view comes first.
     frame::setup_view(w);
     w.create<vehicle_choose_controller>(0, 0, 0);
     w.create<frame::btnBack>(65, 65, 0);
-  };
-  world.add_room(std::move(r));
+  });
 }
 
 }  // namespace menus

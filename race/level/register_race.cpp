@@ -2,6 +2,7 @@
 
 #include "frame/FrameLinks.h"
 #include "frame/FrameState.h"
+#include "frame/screens/plain_room.h"
 #include "frame/screens/room_goto.h"
 #include "frame/screens/rooms.h"
 #include "frame/view/view_fit.h"
@@ -31,30 +32,18 @@ class balloons_stand_in : public rt::Instance {
   void on_draw() override {}
 };
 
-template <class T>
-rt::Placement place(double x, double y, double depth) {
-  return {[](rt::World& w, double px, double py, double d) -> rt::Instance& { return w.create<T>(px, py, d); }, x,
-          y, depth};
-}
-
 void add_race_room(rt::World& world) {
-  rt::RoomDef r;
-  r.id = frame::room::terrain_room;
-  r.name = "terrain_room";
-  r.speed = 0;
+  rt::RoomDef r = frame::plain_room(frame::room::terrain_room, "terrain_room");
   r.physics = true;
-  r.placed.push_back(place<terrain_controller>(0, 0, 0));
-  r.placed.push_back(place<paralax_controller>(0, 0, 0));
+  r.placed.push_back(frame::place<terrain_controller>(0, 0, 0));
+  r.placed.push_back(frame::place<paralax_controller>(0, 0, 0));
   world.add_room(std::move(r));
 }
 
 void add_plain_balloons_room(rt::World& world) {
   if (world.room_def(frame::room::balloons)) return;
-  rt::RoomDef r;
-  r.id = frame::room::balloons;
-  r.name = "balloons";
-  r.speed = 0;
-  r.placed.push_back(place<balloons_stand_in>(0, 0, 0));
+  rt::RoomDef r = frame::plain_room(frame::room::balloons, "balloons");
+  r.placed.push_back(frame::place<balloons_stand_in>(0, 0, 0));
   r.creation = [](rt::World& w) { frame::setup_view(w); };
   world.add_room(std::move(r));
 }

@@ -10,7 +10,6 @@
 #include "services/config/remote_config_host.h"
 #include "services/gates/age_input_controller.h"
 #include "services/gates/register_gates.h"
-#include "services/host/rebuild_dialog_texts.h"
 #include "services/host/service_host.h"
 
 namespace services {
@@ -36,7 +35,6 @@ void register_services(rt::World& world) {
   links.factories["mediation_child"] = factory<mediation_child>();
   links.send_event = send_event;
   links.spr_text = [](rt::World& w, int index) { return w.state<ServicesState>().spr_text.image(index); };
-  links.renew_dialog_texts = rebuild_dialog_texts;
   register_gates(world);
 }
 

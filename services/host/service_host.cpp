@@ -87,8 +87,9 @@ void service_host::on_room_start() {
   keep_background_music(w);
   if (w.room() == frame::room::menu) enter_menu();
   const auto& s = w.state<frame::FrameState>();
-  // Whatever screen changed the language, the next screen's dialogs read it.
-  if (s.room_pre == frame::room::langSel || s.current_mod != texts_lang_) renew_dialog_texts();
+  // Whatever screen changed the language (the language screen, mostly), the next screen's
+  // dialogs speak it; the texts are made once for each change, not at every room after it.
+  if (s.current_mod != texts_lang_) renew_dialog_texts();
 }
 
 void service_host::enter_menu() {

@@ -3,6 +3,7 @@
 #include "LanguageScreenGame.h"
 #include "frame/dialogs/dialog_actions.h"
 #include "frame/dialogs/dlg.h"
+#include "frame/draw/image_cache.h"
 #include "platform/network_state.h"
 #include "platform/remote_assets_sdk.h"
 #include "services/host/service_host.h"
@@ -132,6 +133,39 @@ TEST(LanguageScreen, OfflineOrAFailedDownloadShowsTheNetworkDialog) {
     EXPECT_FALSE(s.world().exists<frame::dlg>());
     EXPECT_EQ(s.world().room(), frame::room::langSel);
   }
+}
+
+// Greyed for want of a network, a button still reads which language it is: the no-network
+// mark stands inside the frame and clear of the band the name may fill (up to the marks at
+// its right, as wide on the left).
+TEST(LanguageScreen, TheNoNetworkMarkLeavesTheNameToBeRead) {
+  LanguageScreenGame s({"de", "fr"}, "en", "fr");
+  constexpr int kFrameW = 230, kMarkW = 44, kWifiW = 56, kWifiH = 48;
+  auto& sizes = s.g->platform.sizes;
+  sizes["spr_language_inactive_frame.png"] = support::FakePlatform::box(kFrameW, 96);
+  sizes["spr_check.png"] = sizes["spr_download.png"] = support::FakePlatform::box(kMarkW, kMarkW);
+  sizes["spr_no_wifi.png"] = support::FakePlatform::box(kWifiW, kWifiH);
+  ASSERT_TRUE(s.start());
+  sdk::remote_assets_keep_off_device(s.world(), "sound/de");
+  sdk::set_online(s.world(), false);
+  ASSERT_TRUE(s.open_screen());
+  btn_lang* de = s.button("de");
+  ASSERT_TRUE(de && de->greyed());
+  auto& drawn = s.g->platform.drawn;
+  drawn.clear();
+  s.h().step();
+  const int wifi = frame::cached_sprite(s.world(), "wifi");
+  int marks = 0;
+  for (const auto& d : drawn) {
+    if (d.sprite != wifi) continue;
+    ++marks;
+    const double half = kWifiW * d.xscale / 2;
+    const double name_half = 80 - kMarkW / 2.0;
+    EXPECT_TRUE(d.x + half <= de->x - name_half || d.x - half >= de->x + name_half) << d.x;
+    EXPECT_GE(d.x - half, de->x - kFrameW / 2.0);
+    EXPECT_LE(d.x + half, de->x + kFrameW / 2.0);
+  }
+  EXPECT_EQ(marks, 1);
 }
 
 // A first start whose device language has a pack still to fetch fetches it; offline, the

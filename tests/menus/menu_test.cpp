@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "MenusGame.h"
 #include "frame/buttons/btnBack.h"
 #include "frame/buttons/btn_play.h"
+#include "frame/text/text_images.h"
+#include "frame/view/sprite_geometry.h"
+#include "localisation/language/languages.h"
 #include "localisation/screen/btn_loc_back.h"
 #include "menus/menu/btnParental.h"
 #include "menus/menu/lang_menu.h"
@@ -57,6 +64,35 @@ TEST(Menu, TheLanguageButtonStandsInFromTheRightEdge) {
   ASSERT_NE(lang, nullptr);
   EXPECT_DOUBLE_EQ(lang->x, 896);
   EXPECT_DOUBLE_EQ(lang->y, 64);
+}
+
+// The language button names the language in use in its own words, on one line in the room
+// right of its globe, for every language of the game and for none chosen yet.
+TEST(Menu, TheLanguageButtonShowsTheLanguagesOwnName) {
+  MenusGame g;
+  std::filesystem::create_directories("screenshots");
+  std::vector<std::string_view> codes(localisation::kLanguageCodes.begin(),
+                                      localisation::kLanguageCodes.end());
+  codes.push_back(localisation::kNoLanguage);
+  for (std::string_view code : codes) {
+    SCOPED_TRACE(code);
+    g.state().current_mod = std::string(code);
+    if (auto* shown = find<lang_menu>(g)) shown->destroy();
+    auto* lang = &g.world().create<lang_menu>(928, 64);
+    const rt::OwnedSprite one_line =
+        frame::_text_to_sprite(g.world(), localisation::get_lang_name(code), 24, frame::kCaptionStyle, 0);
+    const auto shown = frame::image_info(g.world(), lang->text_spr.id());
+    const auto expected = frame::image_info(g.world(), one_line.id());
+    const auto button = frame::image_info(g.world(), lang->sprite_index);
+    ASSERT_TRUE(shown && expected && button);
+    EXPECT_LE(shown->height, expected->height);  // never wrapped
+    EXPECT_GE(shown->width, expected->width * 0.75);
+    const double left = lang->x - button->width / 2.0;
+    EXPECT_GE(lang->name_x() - shown->width / 2.0, left + lang_menu::kNameLeft * button->width);
+    EXPECT_LE(lang->name_x() + shown->width / 2.0, left + lang_menu::kNameRight * button->width);
+    g.h().step();
+    EXPECT_TRUE(g.h().screenshot("screenshots/menus_language_button_" + std::string(code) + ".png"));
+  }
 }
 
 // The detour to the age gate: age_gate_flow_test.cpp.

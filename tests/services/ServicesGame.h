@@ -27,6 +27,30 @@ inline std::vector<std::string> analytics_events(support::GameHarness& g) {
   return out;
 }
 
+// Whether the room is on screen: entered, and its transition over.
+inline bool settled_in(support::GameHarness& g, int room) {
+  return g.world().room() == room && !g.world().exists<frame::swap_room>();
+}
+
+// Steps until the room is on screen.
+inline bool settle_in(support::GameHarness& g, int room, int max_frames = 400) {
+  return g.h().step_until([&] { return settled_in(g, room); }, max_frames);
+}
+
+// Leaves for a room the way the game's buttons do, and waits until it is on screen.
+inline bool go(support::GameHarness& g, int room, int kind = frame::kCrossFade) {
+  frame::room_goto_ext(g.world(), room, kind, true);
+  return settle_in(g, room);
+}
+
+// The game with its built data and physics, for flows that reach the race.
+inline support::GameOptions whole_game() {
+  support::GameOptions o;
+  o.built_data = true;
+  o.physics = true;
+  return o;
+}
+
 // The whole game, its phone-service stand-ins answering as on a player's machine, started in
 // the start room and stepped by hand.
 class ServicesGame {
@@ -41,16 +65,8 @@ class ServicesGame {
   std::vector<std::string> events() { return analytics_events(g); }
 
   // Steps until the room is entered and its transition is over.
-  bool settle_in(int room, int max_frames = 400) {
-    bool in = g.h().step_until([&] { return world().room() == room && !world().exists<frame::swap_room>(); },
-                               max_frames);
-    return in;
-  }
-  // Leaves for a room the way the game's buttons do, and waits until it is on screen.
-  bool go(int room, int kind = frame::kCrossFade) {
-    frame::room_goto_ext(world(), room, kind, true);
-    return settle_in(room);
-  }
+  bool settle_in(int room, int max_frames = 400) { return test::settle_in(g, room, max_frames); }
+  bool go(int room, int kind = frame::kCrossFade) { return test::go(g, room, kind); }
   int seconds(double s) { return static_cast<int>(s * world().fps()); }
 
   support::GameHarness g;

@@ -89,10 +89,7 @@ TEST(AdController, RewardAnswersAreReportedWhenTheyFailAndLoggedAlways) {
 // The banner is hidden at each room end except race to race, and removed 25 s after the
 // last hiding; room_pre follows every room left but the transit room.
 TEST(AdController, RoomEndsHideTheBannerAndTheLastHidingArmsItsRemoval) {
-  support::GameOptions o;
-  o.built_data = true;
-  o.physics = true;
-  ServicesGame s(o);
+  ServicesGame s(whole_game());
   s.start();
   ASSERT_TRUE(s.settle_in(frame::room::menu));
   EXPECT_EQ(s.world().state<frame::FrameState>().room_pre, frame::room::start_room);
@@ -117,10 +114,7 @@ TEST(AdController, RoomEndsHideTheBannerAndTheLastHidingArmsItsRemoval) {
 }
 
 TEST(AgeGate, AConsentRequestDuringARaceShowsTheGateAtTheNextMenuEntryOnce) {
-  support::GameOptions o;
-  o.built_data = true;
-  o.physics = true;
-  ServicesGame s(o);
+  ServicesGame s(whole_game());
   s.start();
   ASSERT_TRUE(s.settle_in(frame::room::menu));
   ASSERT_TRUE(s.go(frame::room::terrain_room));

@@ -69,10 +69,7 @@ TEST(SendEvent, MoreThanFiveValuesSendAndLogNothingAndPhonesWriteNoDebugLine) {
 // the menu, the claw, quit. Every room reports its entry and end with the minute and the
 // flow; each room's first visit ever is reported once; the transit room reports nothing.
 TEST(AnalyticsCatalogue, AFirstSessionReportsEveryRoomInOrder) {
-  support::GameOptions o;
-  o.built_data = true;
-  o.physics = true;
-  ServicesGame s(o);
+  ServicesGame s(whole_game());
   s.start();
   ASSERT_TRUE(s.settle_in(frame::room::menu));
   ASSERT_TRUE(s.go(frame::room::vehicle_choose));

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/buttons/btnSound.h"
-#include "frame/screens/room_goto.h"
 #include "frame/screens/room_numbers.h"
-#include "frame/screens/swap_room.h"
 #include "frame/sound/sound.h"
+#include "services/ServicesGame.h"
 #include "services/host/service_host.h"
 #include "support/GameHarness.h"
 
@@ -22,11 +21,7 @@ struct MusicFlow {
       g.world().create<service_host>(0, 0).persistent = true;
     }
   }
-  void go(int room) {
-    frame::room_goto_ext(g.world(), room, frame::kCrossFade, true);
-    ASSERT_TRUE(g.h().step_until(
-        [&] { return g.world().room() == room && !g.world().exists<frame::swap_room>(); }, 300));
-  }
+  void go(int room) { ASSERT_TRUE(test::go(g, room)); }
   bool playing() { return g.platform.sound_playing(frame::kBackgroundMusic); }
   int starts() { return g.platform.count_played(frame::kBackgroundMusic); }
   template <class Switch>

@@ -4,14 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
-#include "frame/screens/room_goto.h"
 #include "frame/screens/room_numbers.h"
-#include "frame/screens/swap_room.h"
 #include "frame/stores/stores.h"
 #include "platform/PlatformState.h"
 #include "platform/clock.h"
 #include "runtime/core/Launch.h"
 #include "runtime/harness/TempDir.h"
+#include "services/ServicesGame.h"
 #include "services/host/date_time_text.h"
 #include "services/host/service_host.h"
 #include "support/GameHarness.h"
@@ -23,10 +22,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 sdk::PlatformState& platform(support::GameHarness& g) { return g.world().state<sdk::PlatformState>(); }
-
-bool settled_in(support::GameHarness& g, int room) {
-  return g.world().room() == room && !g.world().exists<frame::swap_room>();
-}
 
 void copy_saves(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
@@ -40,11 +35,9 @@ int rating_prompts_of_a_launch(const fs::path& saves) {
   support::GameHarness g;
   copy_saves(saves, g.h().save_dir());
   g.enter(frame::room::start_room);
-  EXPECT_TRUE(g.h().step_until([&] { return settled_in(g, frame::room::menu); }, 300));
-  frame::room_goto_ext(g.world(), frame::room::vehicle_choose, frame::kCrossFade, true);
-  EXPECT_TRUE(g.h().step_until([&] { return settled_in(g, frame::room::vehicle_choose); }, 300));
-  frame::room_goto_ext(g.world(), frame::room::menu, frame::kCrossFade, true);
-  EXPECT_TRUE(g.h().step_until([&] { return settled_in(g, frame::room::menu); }, 300));
+  EXPECT_TRUE(test::settle_in(g, frame::room::menu));
+  EXPECT_TRUE(test::go(g, frame::room::vehicle_choose));
+  EXPECT_TRUE(test::go(g, frame::room::menu));
   EXPECT_EQ(g.world().the<service_host>()->first_start, 0);
   copy_saves(g.h().save_dir(), saves);
   return platform(g).rating_prompts;

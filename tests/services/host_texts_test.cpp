@@ -6,18 +6,25 @@
 #include "frame/dialogs/dlg.h"
 #include "frame/dialogs/dlg_btn.h"
 #include "frame/dialogs/dlg_text.h"
-#include "frame/screens/room_goto.h"
 #include "frame/screens/room_numbers.h"
-#include "frame/screens/swap_room.h"
 #include "frame/stores/stores.h"
+#include "localisation/screen/btn_lang.h"
 #include "runtime/gfx/Renderer.h"
+#include "services/ServicesGame.h"
 #include "services/ServicesState.h"
-#include "services/host/rebuild_dialog_texts.h"
 #include "services/host/service_host.h"
 #include "support/GameHarness.h"
 
 namespace services {
 namespace {
+
+// The game on screen with its built data.
+support::GameOptions on_screen() {
+  support::GameOptions o;
+  o.built_data = true;
+  o.graphics = true;
+  return o;
+}
 
 // The host's dialog text images read the language current when it is made; the download
 // buttons of the first-start dialog stay English.
@@ -54,16 +61,12 @@ TEST(HostTexts, ExitDialogInEachScript) {
   std::filesystem::create_directories("screenshots");
   for (const char* lang : {"ar", "fa", "hi", "th", "ja", "ru", "he"}) {
     SCOPED_TRACE(lang);
-    support::GameOptions o;
-    o.built_data = true;
-    o.graphics = true;
-    support::GameHarness g(o);
+    support::GameHarness g(on_screen());
     g.state().current_mod = lang;
     frame::set_setting(g.world());
     g.enter(frame::room::start_room);
     rt::Harness& h = g.h();
-    ASSERT_TRUE(h.step_until(
-        [&] { return g.world().room() == frame::room::menu && !g.world().exists<frame::swap_room>(); }, 120));
+    ASSERT_TRUE(test::settle_in(g, frame::room::menu));
     h.step();
     h.back_key();
     h.step(2);
@@ -74,13 +77,6 @@ TEST(HostTexts, ExitDialogInEachScript) {
 }
 
 const int kUsedEntries[] = {3, 6, 7, 8, 10, 11, 14, 17, 18, 19, 20};
-
-support::GameOptions on_screen() {
-  support::GameOptions o;
-  o.built_data = true;
-  o.graphics = true;
-  return o;
-}
 
 DialogTexts& texts(support::GameHarness& g) { return g.world().state<ServicesState>().spr_text; }
 
@@ -118,7 +114,7 @@ TEST(HostTexts, RebuildRetiresEveryEntryTakenBefore) {
   EXPECT_EQ(open.text->spr_text, before[6].image);
 
   g.state().current_mod = "de";
-  rebuild_dialog_texts(g.world());
+  host.renew_dialog_texts();
   for (const auto& ref : before) {
     SCOPED_TRACE(ref.index);
     EXPECT_FALSE(sprite_exists(g, ref.image));
@@ -132,37 +128,60 @@ TEST(HostTexts, RebuildRetiresEveryEntryTakenBefore) {
   EXPECT_EQ(host.caption(18), "start en language");
 }
 
-// The player picks German on the language screen and goes back: the next screen's exit dialog
-// is German.
+localisation::btn_lang* language_button(support::GameHarness& g, const std::string& code) {
+  for (auto* b : g.world().all<localisation::btn_lang>())
+    if (b->locale == code) return b;
+  return nullptr;
+}
+
+// The player taps a language on the language screen and is back at the menu: the exit dialog
+// there speaks it. The texts are made once for a change, and not at all when the language
+// stays, whatever rooms come after.
 TEST(HostTexts, LeavingTheLanguageScreenShowsTheNewLanguage) {
-  support::GameHarness g(on_screen());
-  g.state().current_mod = "en";
-  frame::set_setting(g.world());
-  g.enter(frame::room::start_room);
-  ASSERT_TRUE(g.h().step_until(
-      [&] { return g.world().room() == frame::room::menu && !g.world().exists<frame::swap_room>(); }, 120));
-  const DialogTexts::Ref english = texts(g).take(14);
-  frame::room_goto_ext(g.world(), frame::room::langSel, frame::kCrossFade, true);
-  ASSERT_TRUE(g.h().step_until([&] { return g.world().room() == frame::room::langSel; }, 120));
-  g.state().current_mod = "de";
-  frame::set_setting(g.world());
-  frame::room_goto_ext(g.world(), frame::room::menu, frame::kCrossFade, true);
-  ASSERT_TRUE(g.h().step_until(
-      [&] { return g.world().room() == frame::room::menu && !g.world().exists<frame::swap_room>(); }, 120));
-  auto* host = g.world().the<service_host>();
-  ASSERT_TRUE(host);
-  EXPECT_EQ(host->texts_language(), "de");
-  EXPECT_EQ(texts(g).image(english), -1);
-  g.h().step();
-  g.h().back_key();
-  g.h().step(2);
-  frame::dlg_text* text = nullptr;
-  g.world().each<frame::dlg_text>([&](frame::dlg_text& t) { text = &t; });
-  ASSERT_TRUE(text);
-  EXPECT_EQ(text->spr_text, texts(g).image(14));
-  EXPECT_EQ(host->caption(14), "Bist du sicher, dass du aufhören willst?");
-  std::filesystem::create_directories("screenshots");
-  ASSERT_TRUE(g.h().screenshot("screenshots/exit_dialog_after_language_screen_de.png"));
+  struct Case {
+    const char* chosen;
+    int rebuilds;
+    const char* exit;
+  };
+  const Case cases[] = {
+      {"de", 1, "Bist du sicher, dass du aufhören willst?"},
+      {"en", 0, "Are you sure you want to quit?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chosen);
+    support::GameHarness g(on_screen());
+    g.state().current_mod = "en";
+    frame::set_setting(g.world());
+    g.enter(frame::room::start_room);
+    ASSERT_TRUE(test::settle_in(g, frame::room::menu));
+    const DialogTexts::Ref english = texts(g).take(14);
+    const int generation = texts(g).generation();
+    ASSERT_TRUE(test::go(g, frame::room::langSel));
+    const auto* button = language_button(g, c.chosen);
+    ASSERT_TRUE(button);
+    g.h().tap(0, button->x, button->y, false);
+    ASSERT_TRUE(test::settle_in(g, frame::room::menu));
+    ASSERT_TRUE(test::go(g, frame::room::vehicle_choose));
+    ASSERT_TRUE(test::go(g, frame::room::menu));
+    EXPECT_EQ(g.state().current_mod, c.chosen);
+    EXPECT_EQ(texts(g).generation() - generation, c.rebuilds);
+    EXPECT_EQ(texts(g).image(english) == -1, c.rebuilds > 0);
+    auto* host = g.world().the<service_host>();
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->texts_language(), c.chosen);
+
+    g.h().step();
+    g.h().back_key();
+    g.h().step(2);
+    frame::dlg_text* text = nullptr;
+    g.world().each<frame::dlg_text>([&](frame::dlg_text& t) { text = &t; });
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->spr_text, texts(g).image(14));
+    EXPECT_EQ(host->caption(14), c.exit);
+    std::filesystem::create_directories("screenshots");
+    ASSERT_TRUE(
+        g.h().screenshot(std::string("screenshots/exit_dialog_after_language_screen_") + c.chosen + ".png"));
+  }
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "frame/dialogs/dlg.h"
 #include "frame/dialogs/screen_locker.h"
 #include "frame/screens/room_numbers.h"
-#include "frame/screens/swap_room.h"
 #include "frame/touch/mtObj.h"
 #include "runtime/core/Random.h"
+#include "services/ServicesGame.h"
 #include "services/gates/parental/capBtn.h"
 #include "services/gates/parental/captcha_dialog.h"
 #include "services/gates/parental/captcha_question.h"
@@ -67,8 +67,7 @@ struct GateGame {
     g.platform.sizes["spr_captcha_greybase.png"] = support::FakePlatform::box(520, 120);
     g.platform.sizes["spr_close_button.png"] = support::FakePlatform::box(72, 72);
     g.platform.sizes["spr_capBtn"] = support::FakePlatform::box(120, 100);
-    EXPECT_TRUE(g.h().step_until(
-        [&] { return g.world().room() == frame::room::menu && !g.world().exists<frame::swap_room>(); }, 400));
+    EXPECT_TRUE(test::settle_in(g, frame::room::menu));
     g.h().step();
   }
   static support::GameOptions options() {

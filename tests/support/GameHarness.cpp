@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Boot.h"
+#include "frame/screens/plain_room.h"
 
 namespace support {
 
@@ -59,11 +60,7 @@ GameHarness::GameHarness(GameOptions o)
 }
 
 void GameHarness::add_room(int id, const std::string& name) {
-  rt::RoomDef r;
-  r.id = id;
-  r.name = name;
-  r.speed = 0;
-  world().add_room(r);
+  world().add_room(frame::plain_room(id, name.c_str()));
 }
 
 }  // namespace support

@@ -1,6 +1,7 @@
 #include "services/gates/parental/parental_room.h"
 
 #include "frame/buttons/btnSound.h"
+#include "frame/screens/plain_room.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/view/view_fit.h"
 #include "runtime/core/World.h"
@@ -26,12 +27,7 @@ void build_parental_room(rt::World& w) {
 }  // namespace
 
 void add_parental_room(rt::World& world) {
-  rt::RoomDef r;
-  r.id = frame::room::parental;
-  r.name = "rm_parental";
-  r.speed = 0;
-  r.creation = build_parental_room;
-  world.add_room(std::move(r));
+  frame::add_plain_room(world, frame::room::parental, "rm_parental", build_parental_room);
 }
 
 }  // namespace services
