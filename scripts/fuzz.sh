@@ -2,13 +2,13 @@
 # Long fuzz runs with libFuzzer (needs clang-14): builds the fuzz tree build-fuzz if needed and
 # runs each target in turn for SECONDS (default 600), keeping what it finds in
 # build-fuzz/fuzz-corpus/<target>. A crash stops the script and leaves the input as crash-*.
-#   scripts/fuzz.sh [SECONDS] [TARGET...]   targets: map_reader store_decoder car_record asset_list script_reader
+#   scripts/fuzz.sh [SECONDS] [TARGET...]   targets: map_reader plain_json store_decoder car_record asset_list script_reader
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(map_reader store_decoder car_record asset_list script_reader)
+[ ${#targets[@]} -gt 0 ] || targets=(map_reader plain_json store_decoder car_record asset_list script_reader)
 if [ ! -f build-fuzz/build.ninja ]; then
   CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DHILLHOP_FUZZ=ON -DHILLHOP_BENCHMARKS=OFF ${CMAKE_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_LAUNCHER} >/dev/null

@@ -23,8 +23,12 @@ class MapFile {
  public:
   static constexpr std::size_t kHeaderBytes = 64;
 
-  MapFile(nlohmann::json root, std::vector<std::uint8_t> blob)
-      : root_(std::move(root)), blob_(std::move(blob)) {}
+  MapFile(nlohmann::json root, std::vector<std::uint8_t> blob);
+  MapFile(const MapFile&) = default;
+  MapFile(MapFile&&) = default;
+  MapFile& operator=(const MapFile&) = default;
+  MapFile& operator=(MapFile&&) = default;
+  ~MapFile();
 
   // Reads a map file; on failure the result's error names the file and the fault.
   static MapReadResult read(const std::filesystem::path& file);
@@ -33,7 +37,7 @@ class MapFile {
 
   nlohmann::json& root() { return root_; }
   const nlohmann::json& root() const { return root_; }
-  const std::vector<std::uint8_t>& blob() const { return blob_; }
+  std::span<const std::uint8_t> blob() const;
 
   // The bytes of the mesh a ground or road record addresses; empty when the record has no
   // valid "vertex" range.
@@ -41,8 +45,14 @@ class MapFile {
   Mesh mesh(const nlohmann::json& record) const;
 
  private:
+  // The file is kept whole as it was read; the blob is its tail from blob_start_.
+  MapFile(nlohmann::json root, std::string file_bytes, std::size_t blob_start)
+      : root_(std::move(root)), bytes_(std::move(file_bytes)), blob_start_(blob_start) {}
+  static MapReadResult from_bytes(std::string bytes, std::string_view file_name);
+
   nlohmann::json root_;
-  std::vector<std::uint8_t> blob_;
+  std::string bytes_;
+  std::size_t blob_start_ = 0;
 };
 
 struct MapReadResult {

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "race/map/MapFile.h"
+#include "race/map/MapJsonReader.h"
 #include "race/map/MapWalk.h"
+#include "runtime/storage/Files.h"
 
 namespace {
 
@@ -37,8 +39,10 @@ void BM_LoadLargestTrack(benchmark::State& state) {
                            [&](const nlohmann::json& rec, race::RecordKind kind, const nlohmann::json&) {
                              if (kind != race::RecordKind::ground) return;
                              vertices += read.map->mesh(rec).size();
-                             for (const auto& road : rec.value("_roads", nlohmann::json::array()))
-                               vertices += read.map->mesh(road).size();
+                             // In place, as the terrain reads them (a copy would be timed too).
+                             auto roads = rec.find("_roads");
+                             if (roads == rec.end() || !roads->is_array()) return;
+                             for (const auto& road : *roads) vertices += read.map->mesh(road).size();
                            });
     benchmark::DoNotOptimize(vertices);
   }
@@ -46,5 +50,26 @@ void BM_LoadLargestTrack(benchmark::State& state) {
                  std::to_string(vertices) + " vertices");
 }
 BENCHMARK(BM_LoadLargestTrack)->Unit(benchmark::kMillisecond);
+
+// The JSON text of the largest track, for the two readers side by side.
+std::string largest_track_text() {
+  const auto bytes = rt::read_text_file(largest_map());
+  if (!bytes || bytes->size() < race::MapFile::kHeaderBytes) return {};
+  std::uint64_t length = 0;
+  for (int i = 7; i >= 0; --i) length = (length << 8) | static_cast<std::uint8_t>((*bytes)[i]);
+  return bytes->substr(race::MapFile::kHeaderBytes, length);
+}
+
+void BM_TrackJsonByLibrary(benchmark::State& state) {
+  const std::string text = largest_track_text();
+  for (auto _ : state) benchmark::DoNotOptimize(nlohmann::json::parse(text));
+}
+BENCHMARK(BM_TrackJsonByLibrary)->Unit(benchmark::kMillisecond);
+
+void BM_TrackJsonByQuickReader(benchmark::State& state) {
+  const std::string text = largest_track_text();
+  for (auto _ : state) benchmark::DoNotOptimize(race::read_plain_json(text));
+}
+BENCHMARK(BM_TrackJsonByQuickReader)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -109,6 +109,29 @@ TEST(MapFile, OptionalKeysAndValueForms) {
   EXPECT_EQ(*race::blend_number(json{10, 20, 30}), 30u * 65536 + 20 * 256 + 10);
 }
 
+// A name outside plain ASCII is left by the quick reader to the library, and loads the same.
+TEST(MapFile, NonAsciiTextLoadsThroughTheLibrary) {
+  SmallMap small;
+  small.root["sprites"][0]["path"] = "sprites/bl\u00fcte.png";
+  auto read = MapFile::parse(small.bytes(), "m.txt");
+  ASSERT_TRUE(read) << read.error;
+  EXPECT_EQ(read.map->root(), small.root);
+  EXPECT_EQ(read.map->mesh(read.map->root()["grounds"][0]), small.ground);
+}
+
+// A tree handed in whole may nest far deeper than a file may; letting it go must not run out
+// of stack.
+TEST(MapFile, DeepTreeHandedInIsFreedSafely) {
+  json root = json::array();
+  json* at = &root;
+  for (int i = 0; i < 100000; ++i) {
+    at->push_back(json::array());
+    at = &at->back();
+  }
+  { MapFile map(std::move(root), {}); }
+  SUCCEED();
+}
+
 // Every way a file can be broken gives an error naming the file and the fault.
 TEST(MapFile, BrokenFilesAreRefusedWithTheirFault) {
   struct Case {
