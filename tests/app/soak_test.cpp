@@ -162,10 +162,7 @@ class Hands {
 // The stand-in renderer records every draw and sound for the tests that ask; over a long run
 // that record is all the memory there is, so the soak drops it each frame.
 void forget_recordings(support::FakePlatform& p) {
-  p.drawn.clear();
-  p.lines.clear();
-  p.played.clear();
-  p.transition_draws.clear();
+  p.forget_recordings();
   std::erase_if(p.images, [](const auto& e) { return !e.second.alive; });
 }
 

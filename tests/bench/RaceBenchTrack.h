@@ -33,6 +33,7 @@ inline std::pair<int, int> busiest_track() {
 template <class BeforeCars>
 void start_racing(test::RaceHarness& g, BeforeCars before_cars) {
   const auto [season, map] = busiest_track();
+  g.platform().sizes["spr_pedal"] = support::FakePlatform::box(170, 260);
   bind_race_cars(g.world());
   g.enter_race(season, map, 0);
   g.h().step(1);

@@ -27,17 +27,13 @@ struct DrawPassClock : rt::Subsystem {
 
 void BM_RaceFrameBesideBarePhysicsStep(benchmark::State& state) {
   RaceHarness g;
-  g.platform().sizes["spr_pedal"] = support::FakePlatform::box(170, 260);
   start_racing(g);
   rt::PhysicsWorld* physics = rt::physics_world(g.world());
   auto& draw_pass = g.world().install<DrawPassClock>();
   double frame_ns = 0, step_ns = 0;
   for (auto _ : state) {
     // What the recording stand-in keeps of the drawing is the test's, not the game's cost.
-    g.platform().drawn.clear();
-    g.platform().lines.clear();
-    g.platform().transition_draws.clear();
-    g.platform().played.clear();
+    g.platform().forget_recordings();
     const double t0 = thread_ns();
     g.world().run_frame();
     const double t1 = thread_ns();

@@ -38,16 +38,12 @@ struct DrawClock : rt::Subsystem {
 
 void BM_RaceFrameRecorded(benchmark::State& state) {
   RaceHarness g;
-  g.platform().sizes["spr_pedal"] = support::FakePlatform::box(170, 260);
   start(g, state.range(0) != 0);
   auto& draw = g.world().install<DrawClock>();
   double frame_ns = 0;
   for (auto _ : state) {
     // What the recording stand-in keeps of the drawing is the test's, not the game's cost.
-    g.platform().drawn.clear();
-    g.platform().lines.clear();
-    g.platform().transition_draws.clear();
-    g.platform().played.clear();
+    g.platform().forget_recordings();
     const double t0 = thread_ns();
     g.world().run_frame();
     frame_ns += thread_ns() - t0;

@@ -183,6 +183,14 @@ struct FakePlatform : frame::Backend, rt::AnimationSource {
     for (const auto& p : played) n += p.sound == sound;
     return n;
   }
+
+  // Every draw and sound is recorded for the tests that ask; long runs drop the record each frame.
+  void forget_recordings() {
+    drawn.clear();
+    lines.clear();
+    played.clear();
+    transition_draws.clear();
+  }
 };
 
 }  // namespace support
