@@ -7,6 +7,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 export LSAN_OPTIONS="suppressions=$here/lsan_x11.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# SDL asks the desktop session bus to keep the screen awake. With no bus the D-Bus library
+# starts one by forking the game, and the fork of a sanitizer build with threads running can
+# stall for ever before it runs anything. An address that leads nowhere makes the ask fail at
+# once, as on a machine with no desktop session, and the game goes on without it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 cd "$work"
 status=0
 timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
