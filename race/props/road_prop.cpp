@@ -16,11 +16,20 @@ void road_prop::on_draw() {
 
 void road_prop::draw_prop() { frame::draw_self_image(*this); }
 
-bool road_prop::near_view() const {
+double road_prop::reach() {
+  if (reach_.sprite == sprite_index && reach_.xscale == image_xscale && reach_.yscale == image_yscale)
+    return reach_.distance;
   const auto info = frame::image_info(world(), sprite_index);
-  if (!info) return true;
+  if (!info) return -1;
   // No point of the picture lies farther from its origin than its diagonal, however turned.
-  const double reach = std::hypot(info->width, info->height) * std::max(std::abs(image_xscale), std::abs(image_yscale));
+  const double distance = std::hypot(info->width, info->height) * std::max(std::abs(image_xscale), std::abs(image_yscale));
+  reach_ = {sprite_index, image_xscale, image_yscale, distance};
+  return distance;
+}
+
+bool road_prop::near_view() {
+  const double reach = this->reach();
+  if (reach < 0) return true;
   const rt::View& v = world().view();
   return x + reach >= v.camera_x && x - reach <= v.camera_x + v.camera_w && y + reach >= v.camera_y &&
          y - reach <= v.camera_y + v.camera_h;

@@ -26,7 +26,14 @@ class road_prop : public map_object, public car_prop {
   void turn_as_recorded();
 
  private:
-  bool near_view() const;
+  bool near_view();
+  // How far the picture may reach from the prop's place, as last worked out, and what for.
+  double reach();
+  struct Reach {
+    int sprite = -1;
+    double xscale = 0, yscale = 0;
+    double distance = 0;
+  } reach_;
   bool taken_ = false;
 };
 

@@ -42,21 +42,28 @@ class Instance {
   virtual std::string object_name() const;
 
   // --- built-in variables ---
+  // The frame loop walks every instance several times a frame for these few: they come first,
+  // so that a walk touches two cache lines of an instance, not four.
+ private:
+  bool alive_ = true;
+  std::uint16_t frame_events_ = 0x1FF;  // FrameEvents.h: the events its type has handlers for
+
+ public:
   double x = 0, y = 0;
-  double xstart = 0, ystart = 0;
   double xprevious = 0, yprevious = 0;
-  double depth = 0;  // lower depth is in front
+  int sprite_index = -1;  // -1: no image
+  int mask_index = -1;    // -1: the image's own mask
+  double image_index = 0;
+  double image_speed = 1;                // frames advanced per frame
+  std::array<int, kTimerCount> timers;   // frames left; -1 stopped
   bool visible = true;
   bool persistent = false;  // lives through room changes
-  int sprite_index = -1;    // -1: no image
-  int mask_index = -1;      // -1: the image's own mask
-  double image_index = 0;
-  double image_speed = 1;  // frames advanced per frame
+  double xstart = 0, ystart = 0;
+  double depth = 0;  // lower depth is in front
   double image_xscale = 1, image_yscale = 1;
   double image_angle = 0;  // degrees, counter-clockwise on screen
   double image_alpha = 1;
   std::uint32_t image_blend = 0xFFFFFF;  // 0xRRGGBB tint
-  std::array<int, kTimerCount> timers;   // frames left; -1 stopped
 
   // --- actions ---
   // Runs the destroy handler now; the instance leaves the world at a safe point.
@@ -118,8 +125,6 @@ class Instance {
   friend class World;
   World* world_ = nullptr;
   InstanceId id_ = kNoInstance;
-  bool alive_ = true;
-  std::uint16_t frame_events_ = 0x1FF;  // FrameEvents.h: the events its type has handlers for
   struct AttachmentSlot {
     const void* final_tag;  // type_tag of the attachment's type when it is final, else none
     std::unique_ptr<Attachment> attachment;

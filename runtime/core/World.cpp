@@ -38,6 +38,7 @@ void World::adopt(std::unique_ptr<Instance> inst, double x, double y, double dep
 void World::forget(Instance& inst) {
   by_id_.erase(inst.id_);
   ++dead_;
+  ++destroyed_;
   draw_order_has_dead_ = true;
 }
 
@@ -159,10 +160,12 @@ void World::deliver_async() {
 
 void World::run_timers() {
   for_each_alive([](Instance& inst) {
-    // Most instances have no timer running: one pass over all twelve tells.
-    bool running = false;
-    for (int left : inst.timers) running |= left > 0;
-    if (!running) return;
+    // Most instances have no timer running: one pass over all twelve tells. 0 - left has its
+    // top bit set for every running timer (and for none stopped or at 0), and the pass is a
+    // few vector operations with no branch.
+    unsigned running = 0;
+    for (int left : inst.timers) running |= 0u - static_cast<unsigned>(left);
+    if ((running >> 31) == 0) return;
     for (int t = 0; t < kTimerCount && inst.alive(); ++t) {
       int& left = inst.timers[t];
       if (left > 0 && --left == 0) {
@@ -236,11 +239,24 @@ void World::run_draw() {
   for (auto& s : subsystems_) s->present(*this);
 }
 
+int World::SpriteFramesMemo::frames(AnimationSource& source, int sprite) {
+  Slot& slot = slots[static_cast<unsigned>(sprite) % kSlots];
+  if (slot.sprite != sprite) slot = {sprite, source.sprite_frames(sprite)};
+  return slot.frames;
+}
+
 void World::animate_sprites() {
   if (!animation_) return;
+  // Many instances share a few sprites (a track's coins): their frame counts are asked once a
+  // walk, and asked again after any handler, which might change them.
+  SpriteFramesMemo memo;
   for_each_alive([&](Instance& inst) {
-    if (inst.sprite_index < 0 || animation_->animate_own(inst)) return;
-    const int frames = animation_->sprite_frames(inst.sprite_index);
+    if (inst.sprite_index < 0) return;
+    if (animation_->animate_own(inst)) {
+      memo.clear();
+      return;
+    }
+    const int frames = memo.frames(*animation_, inst.sprite_index);
     if (frames <= 0) return;
     inst.image_index += inst.image_speed;
     if (inst.image_index >= frames || inst.image_index < 0) {
@@ -251,7 +267,10 @@ void World::animate_sprites() {
       else
         inst.image_index = std::fmod(inst.image_index, frames);
       if (inst.image_index < 0) inst.image_index += frames;
-      if (has_handler(inst, frame_event::animation_end)) inst.on_animation_end();
+      if (has_handler(inst, frame_event::animation_end)) {
+        inst.on_animation_end();
+        memo.clear();
+      }
     }
   });
 }

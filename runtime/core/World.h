@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -91,6 +92,9 @@ class World {
     return c;
   }
   std::size_t instance_count() const { return by_id_.size(); }
+  // How many instances have been destroyed in this world so far: a walk that looks for the
+  // dead needs to run only when it has grown.
+  std::uint64_t destroyed_count() const { return destroyed_; }
   // The id of the instance made last: ids grow in instance order, so a walk by id can tell
   // the instances made since it began.
   InstanceId newest_id() const { return next_id_ - 1; }
@@ -221,6 +225,17 @@ class World {
   void run_key_events();
   void run_draw();
   void animate_sprites();
+  // The frame counts of the sprites met in one animation walk, by sprite.
+  struct SpriteFramesMemo {
+    static constexpr std::size_t kSlots = 16;
+    struct Slot {
+      int sprite = -1;
+      int frames = 0;
+    };
+    std::array<Slot, kSlots> slots{};
+    int frames(AnimationSource& source, int sprite);
+    void clear() { slots = {}; }
+  };
   void change_room(int room);
   void enter_room(const RoomDef& def);
 
@@ -251,6 +266,7 @@ class World {
   bool draw_order_has_dead_ = false;
   std::vector<std::unique_ptr<Instance>> instances_;
   std::size_t dead_ = 0;  // destroyed since the last compaction
+  std::uint64_t destroyed_ = 0;
   // The instances whose type handles the step and the end step, in instance order: most of a
   // race's hundreds of instances handle neither.
   std::vector<Instance*> steppers_;

@@ -38,7 +38,10 @@ Body* Body::of(const b2Body* body) {
 }
 
 void Body::release() {
-  if (auto world = world_.lock(); world && body_) world->solver().DestroyBody(body_);
+  if (auto world = world_.lock(); world && body_) {
+    world->solver().DestroyBody(body_);
+    world->bodies_changed();
+  }
   body_ = nullptr;
   slots_.clear();
 }
@@ -105,7 +108,9 @@ void Body::update_type() {
     type = b2_kinematicBody;
   else if (std::any_of(slots_.begin(), slots_.end(), [](const Slot& s) { return s.density > 0; }))
     type = b2_dynamicBody;
+  const bool changed = body_->GetType() != type;
   body_->SetType(type);
+  if (auto world = world_.lock(); world && changed) world->bodies_changed();
 }
 
 // --- place and motion ---

@@ -87,12 +87,16 @@ Body& PhysicsWorld::body_for(Instance& instance) {
   const double angle = std::isfinite(instance.image_angle) ? -instance.image_angle : 0;
   def.position = metres(x, y);
   def.angle = static_cast<float>(to_radians(angle));
+  bodies_changed();
   return instance.attach(std::make_unique<Body>(instance, weak_from_this(), solver_->CreateBody(&def)));
 }
 
 std::size_t PhysicsWorld::body_count() const { return static_cast<std::size_t>(solver_->GetBodyCount()); }
 
 void PhysicsWorld::release_gone_bodies() {
+  // Every death is counted by the world: with none since the last look, no body is gone.
+  if (world_.destroyed_count() == destroyed_seen_) return;
+  destroyed_seen_ = world_.destroyed_count();
   for (b2Body* b = solver_->GetBodyList(); b;) {
     b2Body* next = b->GetNext();
     if (Body* body = Body::of(b); body && !body->owner().alive()) body->release();
@@ -100,11 +104,18 @@ void PhysicsWorld::release_gone_bodies() {
   }
 }
 
-void PhysicsWorld::sync_instances() {
-  // Sleeping bodies too: a body moves in the very step that puts it to sleep.
+void PhysicsWorld::list_moving_bodies() {
+  moving_.clear();
   for (b2Body* b = solver_->GetBodyList(); b; b = b->GetNext())
     if (b->GetType() != b2_staticBody)
-      if (Body* body = Body::of(b)) body->sync_instance();
+      if (Body* body = Body::of(b)) moving_.push_back(body);
+  moving_version_ = bodies_version_;
+}
+
+void PhysicsWorld::sync_instances() {
+  if (moving_version_ != bodies_version_) list_moving_bodies();
+  // Sleeping bodies too: a body moves in the very step that puts it to sleep.
+  for (Body* body : moving_) body->sync_instance();
 }
 
 // --- joints ---

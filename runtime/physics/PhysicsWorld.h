@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "runtime/physics/Body.h"
 #include "runtime/physics/ContactEvents.h"
@@ -76,6 +77,8 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   // A body is about to be put somewhere by hand: handlers still to run see their contacts as the
   // step left them.
   void body_moving() { contacts_.keep_points(); }
+  // A body was made, destroyed or changed its kind (static, kinematic, dynamic).
+  void bodies_changed() { ++bodies_version_; }
 
  private:
   struct Listeners;
@@ -90,6 +93,7 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   void apply_spring(JointSlot& slot);
   void release_gone_bodies();
   void sync_instances();
+  void list_moving_bodies();
   void dispatch();
 
   World& world_;
@@ -100,6 +104,12 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   int velocity_iterations_ = kDefaultVelocityIterations;
   int position_iterations_ = kDefaultPositionIterations;
   bool paused_ = false;
+  // A race holds hundreds of still bodies (its props) and a few that move: the walks after the
+  // step look only at the bodies that can move, and at the dead only after a destroy.
+  std::vector<Body*> moving_;
+  std::uint64_t bodies_version_ = 0;
+  std::uint64_t moving_version_ = static_cast<std::uint64_t>(-1);
+  std::uint64_t destroyed_seen_ = static_cast<std::uint64_t>(-1);
   FixtureId next_fixture_id_ = 1;
   std::uint64_t next_joint_id_ = 1;
   std::unordered_map<std::uint64_t, JointSlot> joints_;

@@ -66,4 +66,31 @@ void BM_DrawnRaceFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawnRaceFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(600);
 
+// Both races in one process, a frame of one then a frame of the other, so that a loaded machine
+// slows both alike: the ratio of their logic and physics is what the props add.
+void BM_RaceFramesSideBySide(benchmark::State& state) {
+  RaceHarness with, without;
+  start(with, true);
+  start(without, false);
+  auto& draw_with = with.world().install<DrawClock>();
+  auto& draw_without = without.world().install<DrawClock>();
+  double with_ns = 0, without_ns = 0;
+  for (auto _ : state) {
+    with.platform().forget_recordings();
+    without.platform().forget_recordings();
+    double t0 = thread_ns();
+    with.world().run_frame();
+    with_ns += thread_ns() - t0;
+    t0 = thread_ns();
+    without.world().run_frame();
+    without_ns += thread_ns() - t0;
+  }
+  const double n = static_cast<double>(state.iterations()) * 1000;
+  state.counters["with_us"] = (with_ns - draw_with.ns) / n;
+  state.counters["without_us"] = (without_ns - draw_without.ns) / n;
+  state.counters["ratio"] = (with_ns - draw_with.ns) / (without_ns - draw_without.ns);
+  state.counters["draw_ratio"] = draw_with.ns / draw_without.ns;
+}
+BENCHMARK(BM_RaceFramesSideBySide)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
 }  // namespace

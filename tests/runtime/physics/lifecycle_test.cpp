@@ -40,6 +40,37 @@ TEST_F(PhysicsScene, PausedWorldStandsStillAndReportsNothing) {
   EXPECT_LT(crate.body().y(), 358);
 }
 
+// The instances follow their bodies through every change of kind, and a destroyed instance's
+// body leaves the next step, however many steps passed with nothing destroyed.
+TEST_F(PhysicsScene, InstancesFollowTheirBodiesAsTheyChangeKindAndLeave) {
+  Thing& stone = box(0, 100, 10, 10, 0);  // no mass: still
+  Thing& other = box(200, 100, 10, 10, 0);
+  step(10);
+  EXPECT_EQ(stone.y, 100);
+  const FixtureId weight = bind_fixture(stone, box_def(5, 5, 1));  // now it falls
+  step(30);
+  EXPECT_GT(stone.y, 110);
+  EXPECT_NEAR(stone.y, stone.body().y(), 1e-9);
+  ASSERT_TRUE(remove_fixture(stone, weight));  // still again, where it stopped
+  const double stopped = stone.y;
+  step(10);
+  EXPECT_EQ(stone.y, stopped);
+  stone.body().set_kinematic(true);
+  stone.body().set_velocity(2, 0);
+  step(30);
+  EXPECT_GT(stone.x, 30);
+  EXPECT_NEAR(stone.x, stone.body().x(), 1e-9);
+
+  step(20);
+  EXPECT_EQ(physics().body_count(), 2u);
+  other.destroy();
+  step();
+  EXPECT_EQ(physics().body_count(), 1u);
+  stone.destroy();
+  step();
+  EXPECT_EQ(physics().body_count(), 0u);
+}
+
 TEST_F(PhysicsScene, EachRoomWithPhysicsHasItsOwnWorld) {
   RoomDef plain;
   plain.id = 2;
