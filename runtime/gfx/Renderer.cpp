@@ -283,7 +283,7 @@ void Renderer::delete_sprite(int id) {
 
 TextureRef Renderer::sprite_texture(int id, double frame) {
   Sprite* s = sprites_.get_mutable(id);
-  if (!s || !s->texture) return {};
+  if (!s || !s->has_picture()) return {};
   if (!s->shares_texture) return s->frame(frame);
   // Repeating needs a texture of the picture alone: copy it out of its atlas page once.
   if (!s->own_texture) {
@@ -351,7 +351,7 @@ void Renderer::draw_sprite(int spr, double frame, double x, double y) {
 void Renderer::draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale,
                                double angle, std::uint32_t rgb, double alpha) {
   const Sprite* s = sprites_.get(spr);
-  if (!s || !s->texture) return;
+  if (!s || !s->has_picture()) return;
   push_quad(s->frame(frame),
             placed_corners(x, y, s->width, s->height, s->xorig, s->yorig, xscale, yscale, angle), rgb, alpha);
 }
@@ -359,7 +359,7 @@ void Renderer::draw_sprite_ext(int spr, double frame, double x, double y, double
 void Renderer::draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x,
                                 double y, double xscale, double yscale, std::uint32_t rgb, double alpha) {
   const Sprite* s = sprites_.get(spr);
-  if (!s || !s->texture) return;
+  if (!s || !s->has_picture()) return;
   const double l = std::clamp(left, 0.0, double(s->width)), t = std::clamp(top, 0.0, double(s->height));
   const double r = std::clamp(left + w, 0.0, double(s->width)),
                b = std::clamp(top + h, 0.0, double(s->height));
@@ -379,7 +379,7 @@ void Renderer::draw_sprite_part(int spr, double frame, double left, double top, 
 void Renderer::draw_sprite_stretched(int spr, double frame, double x, double y, double w, double h,
                                      std::uint32_t rgb, double alpha) {
   const Sprite* s = sprites_.get(spr);
-  if (!s || !s->texture) return;
+  if (!s || !s->has_picture()) return;
   push_quad(s->frame(frame), box_corners(x, y, x + w, y + h), rgb, resolve_alpha(alpha));
 }
 
