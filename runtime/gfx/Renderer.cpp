@@ -663,11 +663,25 @@ void Renderer::present_modal(const std::function<void(Renderer&)>& draw) {
 
 void Renderer::show_window() {
   if (window_->headless()) return;
-  const auto& g = gl::api();
   const int W = window_surface_.width(), H = window_surface_.height();
-  g.BindFramebuffer(GL_READ_FRAMEBUFFER, window_surface_.framebuffer());
-  g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  g.BlitFramebuffer(0, 0, W, H, 0, H, W, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Drawn as a picture, with the program and state that the frame's own copy into the window
+  // surface uses already: the software driver turns an upside-down blit into programs of its
+  // own, built on first use, which held up the first frame by some 70 ms.
+  std::vector<Target> saved = std::move(targets_);
+  targets_.clear();
+  Target t;
+  t.width = W;
+  t.height = H;
+  t.viewport = {0, 0, double(W), double(H)};
+  t.matrix = ortho(0, H, W, 0);  // the window's rows are stored bottom first
+  targets_.push_back(t);
+  bind(t);
+  const bool blend = blend_enabled_;
+  set_blend_enabled(false);
+  push_quad(window_surface_.ref(), box_corners(0, 0, W, H), kWhite, 1);
+  flush();
+  set_blend_enabled(blend);
+  targets_ = std::move(saved);
   window_->swap();
 }
 
