@@ -16,6 +16,7 @@
 #include "runtime/gfx/ProgramCache.h"
 #include "runtime/motion/PathMotion.h"
 #include "runtime/physics/Physics.h"
+#include "runtime/skeleton/Skeleton.h"
 #include "runtime/storage/StoragePaths.h"
 #include "services/host/register_services.h"
 
@@ -45,13 +46,16 @@ void set_up_run(rt::World& world, const BootOptions& o) {
 
 bool install_screen(rt::World& world, const BootOptions& o) {
   if (o.screen == BootOptions::Screen::none) return true;
-  // The first screen's picture is decoded while the window and its context are made.
+  // The first screen's picture is decoded, and the skeleton files read, while the window and
+  // its context are made.
   if (o.game && o.first_room == frame::room::start_room) rt::decode_ahead(world, {frame::kSplashSprite});
+  rt::read_skeletons_ahead(world);
   rt::WindowOptions window;
   window.width = o.window_width;
   window.height = o.window_height;
   window.headless = o.screen == BootOptions::Screen::offscreen;
-  window.icon = world.state<rt::StoragePaths>().data_root() / "icon.png";
+  // A window nobody sees shows no icon.
+  if (!window.headless) window.icon = world.state<rt::StoragePaths>().data_root() / "icon.png";
   return rt::install_display(world, window);
 }
 

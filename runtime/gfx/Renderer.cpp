@@ -293,7 +293,7 @@ void Renderer::delete_sprite(int id) {
 
 TextureRef Renderer::sprite_texture(int id, double frame) {
   Sprite* s = sprites_.get_mutable(id);
-  if (!s || !s->texture) return {};
+  if (!s || !s->has_picture()) return {};
   if (!s->shares_texture) return s->frame(frame);
   // Repeating needs a texture of the picture alone: copy it out of its atlas page once.
   if (!s->own_texture) {
@@ -361,7 +361,7 @@ void Renderer::draw_sprite(int spr, double frame, double x, double y) {
 void Renderer::draw_sprite_ext(int spr, double frame, double x, double y, double xscale, double yscale,
                                double angle, std::uint32_t rgb, double alpha) {
   const Sprite* s = sprites_.get(spr);
-  if (!s || !s->texture) return;
+  if (!s || !s->has_picture()) return;
   push_quad(s->frame(frame),
             placed_corners(x, y, s->width, s->height, s->xorig, s->yorig, xscale, yscale, angle), rgb, alpha);
 }
@@ -369,7 +369,7 @@ void Renderer::draw_sprite_ext(int spr, double frame, double x, double y, double
 void Renderer::draw_sprite_part(int spr, double frame, double left, double top, double w, double h, double x,
                                 double y, double xscale, double yscale, std::uint32_t rgb, double alpha) {
   const Sprite* s = sprites_.get(spr);
-  if (!s || !s->texture) return;
+  if (!s || !s->has_picture()) return;
   const double l = std::clamp(left, 0.0, double(s->width)), t = std::clamp(top, 0.0, double(s->height));
   const double r = std::clamp(left + w, 0.0, double(s->width)),
                b = std::clamp(top + h, 0.0, double(s->height));
@@ -389,7 +389,7 @@ void Renderer::draw_sprite_part(int spr, double frame, double left, double top, 
 void Renderer::draw_sprite_stretched(int spr, double frame, double x, double y, double w, double h,
                                      std::uint32_t rgb, double alpha) {
   const Sprite* s = sprites_.get(spr);
-  if (!s || !s->texture) return;
+  if (!s || !s->has_picture()) return;
   push_quad(s->frame(frame), box_corners(x, y, x + w, y + h), rgb, resolve_alpha(alpha));
 }
 
@@ -673,11 +673,25 @@ void Renderer::present_modal(const std::function<void(Renderer&)>& draw) {
 
 void Renderer::show_window() {
   if (window_->headless()) return;
-  const auto& g = gl::api();
   const int W = window_surface_.width(), H = window_surface_.height();
-  g.BindFramebuffer(GL_READ_FRAMEBUFFER, window_surface_.framebuffer());
-  g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  g.BlitFramebuffer(0, 0, W, H, 0, H, W, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Drawn as a picture, with the program and state that the frame's own copy into the window
+  // surface uses already: the software driver turns an upside-down blit into programs of its
+  // own, built on first use, which held up the first frame by some 70 ms.
+  std::vector<Target> saved = std::move(targets_);
+  targets_.clear();
+  Target t;
+  t.width = W;
+  t.height = H;
+  t.viewport = {0, 0, double(W), double(H)};
+  t.matrix = ortho(0, H, W, 0);  // the window's rows are stored bottom first
+  targets_.push_back(t);
+  bind(t);
+  const bool blend = blend_enabled_;
+  set_blend_enabled(false);
+  push_quad(window_surface_.ref(), box_corners(0, 0, W, H), kWhite, 1);
+  flush();
+  set_blend_enabled(blend);
+  targets_ = std::move(saved);
   window_->swap();
 }
 

@@ -17,6 +17,11 @@ int Sprite::frame_index(double image_index) const {
   return static_cast<int>(((i % n) + n) % n);
 }
 
+TextureRef Sprite::frame(double image_index) const {
+  if (unsent) return unsent->frame(frame_index(image_index));
+  return frame_in(texture, atlas_x, atlas_y, image_index);
+}
+
 TextureRef Sprite::frame_in(const std::shared_ptr<Texture>& tex, int x0, int y0, double image_index) const {
   TextureRef ref;
   ref.texture = tex;
@@ -65,7 +70,12 @@ Sprite cut_only(const FrameCut& c) {
 // Rows per band: a 1440-pixel-wide picture passes in bands of about 360 KB.
 constexpr int kBandRows = 64;
 
-Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, TextureAtlas* atlas) {
+// The first screen's strip of frames (decoded ahead, too big for the atlas) gets a texture per
+// frame as each is drawn, its pixels handed over to wait: sending the whole strip at once
+// holds up the game's first frame. Drawn on whole pixels at its size, a frame shows exactly
+// as from the whole strip; scaled, the texture coordinates round differently by a hair.
+Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, TextureAtlas* atlas,
+              Image* handed_over = nullptr) {
   Sprite s = cut_only(c);
   s.masks = std::move(c.masks);
   if (image.empty()) return s;
@@ -74,6 +84,10 @@ Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, 
     s.atlas_x = place->x;
     s.atlas_y = place->y;
     s.shares_texture = true;
+    return s;
+  }
+  if (handed_over && s.frames > 1) {
+    s.unsent = std::make_shared<FrameUploads>(std::move(context), std::move(*handed_over), s.frames, s.width);
     return s;
   }
   s.texture = std::make_shared<Texture>(std::move(context), image.width, image.height, image.rgba.data(),
@@ -154,6 +168,7 @@ void SpriteTable::release(int id) {
   if (!s.loaded() || s.source_file.empty()) return;
   s.pending_file = s.source_file;
   s.texture.reset();
+  s.unsent.reset();
   s.own_texture.reset();
   s.masks = {};
   s.atlas_x = s.atlas_y = 0;
@@ -170,14 +185,15 @@ void SpriteTable::release_all() {
 void SpriteTable::decode(Sprite& s) {
   auto file = std::move(s.pending_file);
   s.pending_file.clear();
-  if (!s.pending_image)
+  const bool first_screen = s.pending_image != nullptr;
+  if (!first_screen)
     if (auto streamed = stream_sprite(context_, file, s.frames)) return take_decoded(s, std::move(*streamed), file);
-  auto picture = s.pending_image ? s.pending_image->get() : read_cut_picture(file, s.frames);
+  auto picture = first_screen ? s.pending_image->get() : read_cut_picture(file, s.frames);
   s.pending_image.reset();
   if (!picture) {
     if (log_) log_(file.string());
     const Sprite* stand_in = exists(fallback_) && sprites_[fallback_].get() != &s ? get(fallback_) : nullptr;
-    if (stand_in && stand_in->texture) {
+    if (stand_in && stand_in->has_picture()) {
       const std::string name = s.name;
       s = *stand_in;
       s.name = name;
@@ -186,8 +202,9 @@ void SpriteTable::decode(Sprite& s) {
     Image blank(1, 1);
     picture = CutPicture{blank, cut_frames(blank, s.frames)};
   }
-  Sprite made = upload(context_, picture->image, std::move(picture->cut), atlas_);
-  picture.reset();  // the pixels live on in the texture only
+  Sprite made =
+      upload(context_, picture->image, std::move(picture->cut), atlas_, first_screen ? &picture->image : nullptr);
+  picture.reset();  // the pixels live on in the texture only (or wait for the frames to come)
   take_decoded(s, std::move(made), file);
 }
 
@@ -197,6 +214,7 @@ void SpriteTable::take_decoded(Sprite& s, Sprite made, const std::filesystem::pa
   s.width = made.width;
   s.height = made.height;
   s.texture = std::move(made.texture);
+  s.unsent = std::move(made.unsent);
   s.atlas_x = made.atlas_x;
   s.atlas_y = made.atlas_y;
   s.shares_texture = made.shares_texture;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/gfx/FrameUploads.h"
 #include "runtime/gfx/Image.h"
 #include "runtime/gfx/Texture.h"
 
@@ -63,6 +64,8 @@ class Sprite {
   std::shared_ptr<Texture> own_texture;          // made on demand for repeating (vertex buffers)
   std::vector<std::vector<bool>> masks;          // per frame, width * height, true = opaque
   std::shared_ptr<SpriteBehaviour> behaviour;    // none: a plain picture
+  // In place of texture: a strip whose frames get their textures as they are drawn.
+  std::shared_ptr<FrameUploads> unsent;
 
   // Where an asset-list sprite still waits to be decoded (empty once loaded), and its
   // picture when a decoding was started ahead, off the main thread.
@@ -74,7 +77,8 @@ class Sprite {
 
   bool loaded() const { return pending_file.empty(); }
   int frame_index(double image_index) const;  // wrapped into 0 .. frames - 1
-  TextureRef frame(double image_index) const { return frame_in(texture, atlas_x, atlas_y, image_index); }
+  TextureRef frame(double image_index) const;
+  bool has_picture() const { return texture || unsent; }
   // The frame as it lies in tex with frame 0 starting at (x0, y0).
   TextureRef frame_in(const std::shared_ptr<Texture>& tex, int x0, int y0, double image_index) const;
   bool opaque_at(int frame, int px, int py) const;  // frame pixel coordinates

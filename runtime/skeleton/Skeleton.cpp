@@ -1,7 +1,9 @@
 #include "runtime/skeleton/Skeleton.h"
 
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <optional>
 
 #include "runtime/assets/AssetManifest.h"
 #include "runtime/core/World.h"
@@ -165,36 +167,67 @@ void SkeletonSprite::animate(Instance& inst) {
 
 namespace {
 
-int add_skeleton_sprite(World& world, const std::string& data_path, int id, const std::string& name) {
-  Renderer* r = Renderer::of(world);
-  if (!r) return -1;
-  auto file = world.state<StoragePaths>().data_file(data_path);
+// A skeleton file as read and parsed: its data, or the log line that says why not.
+struct ReadSkeleton {
+  std::optional<SkeletonData> data;
+  std::string problem;
+};
+
+// The asset list's skeleton files, read and parsed on a thread while the window opens.
+struct SkeletonsAhead {
+  std::future<std::vector<ReadSkeleton>> files;
+};
+
+ReadSkeleton read_skeleton(const StoragePaths& paths, const std::string& data_path) {
+  auto file = paths.data_file(data_path);
   auto text = file ? read_file_bounded(*file, kMaxListBytes, Links::follow) : std::nullopt;
-  if (!text) {
-    world.log().line("skeleton: cannot read " + data_path);
-    return -1;
-  }
+  if (!text) return {std::nullopt, "skeleton: cannot read " + data_path};
   std::string error;
   auto data = parse_skeleton(*text, error);
-  if (!data) {
-    world.log().line("skeleton " + data_path + ": " + error);
+  if (!data) return {std::nullopt, "skeleton " + data_path + ": " + error};
+  return {std::move(data), ""};
+}
+
+int add_skeleton_sprite(World& world, ReadSkeleton read, int id, const std::string& name) {
+  Renderer* r = Renderer::of(world);
+  if (!r) return -1;
+  if (!read.data) {
+    world.log().line(read.problem);
     return -1;
   }
   Sprite s;
   s.name = name;
-  s.behaviour = std::make_shared<SkeletonSprite>(world, std::move(*data));
+  s.behaviour = std::make_shared<SkeletonSprite>(world, std::move(*read.data));
   return r->sprites().add(std::move(s), id);
 }
 
 }  // namespace
 
+void read_skeletons_ahead(World& world) {
+  std::vector<std::string> files;
+  for (const SkeletonEntry& a : asset_manifest(world).skeletons) files.push_back(a.file);
+  world.state<SkeletonsAhead>().files =
+      std::async(std::launch::async, [paths = world.state<StoragePaths>(), files = std::move(files)] {
+        std::vector<ReadSkeleton> read;
+        for (const auto& f : files) read.push_back(read_skeleton(paths, f));
+        return read;
+      });
+}
+
 void load_skeletons(World& world) {
-  for (const SkeletonEntry& a : asset_manifest(world).skeletons)
-    add_skeleton_sprite(world, a.file, a.number.value_or(-1), a.name);
+  auto& ahead = world.state<SkeletonsAhead>().files;
+  std::vector<ReadSkeleton> read = ahead.valid() ? ahead.get() : std::vector<ReadSkeleton>{};
+  const auto& entries = asset_manifest(world).skeletons;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const SkeletonEntry& a = entries[i];
+    add_skeleton_sprite(world,
+                        i < read.size() ? std::move(read[i]) : read_skeleton(world.state<StoragePaths>(), a.file),
+                        a.number.value_or(-1), a.name);
+  }
 }
 
 int load_skeleton_sprite(World& world, const std::string& data_path) {
-  return add_skeleton_sprite(world, data_path, -1, "");
+  return add_skeleton_sprite(world, read_skeleton(world.state<StoragePaths>(), data_path), -1, "");
 }
 
 SkeletonState* skeleton_state(Instance& inst) {

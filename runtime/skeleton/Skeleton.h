@@ -49,6 +49,9 @@ class SkeletonSprite : public SpriteBehaviour {
 // Registers the asset list's skeletons at their numbers (named-only ones after the other
 // sprites). Installs nothing into the frame loop: the renderer's animate hook advances them.
 void load_skeletons(World& world);
+// Starts reading and parsing the asset list's skeleton files on a thread (while the window
+// opens); load_skeletons then takes what it read.
+void read_skeletons_ahead(World& world);
 // A skeleton file by its data path ("UI/win_end/zastavka.json") as a new sprite id; -1 with
 // one log line when it cannot be read.
 int load_skeleton_sprite(World& world, const std::string& data_path);

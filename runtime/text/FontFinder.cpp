@@ -15,11 +15,17 @@ struct FontFinder::Candidates {
   }
 };
 
-FontFinder::FontFinder() { config_ = FcInitLoadConfigAndFonts(); }
+FontFinder::FontFinder()
+    : loading_(std::async(std::launch::async, [] { return static_cast<void*>(FcInitLoadConfigAndFonts()); })) {}
 
 FontFinder::~FontFinder() {
   cache_.clear();
-  if (config_) FcConfigDestroy(static_cast<FcConfig*>(config_));
+  if (void* c = config()) FcConfigDestroy(static_cast<FcConfig*>(c));
+}
+
+void* FontFinder::config() {
+  if (loading_.valid()) config_ = loading_.get();
+  return config_;
 }
 
 FontFinder::Candidates& FontFinder::candidates(const std::vector<std::string>& families,
@@ -39,7 +45,7 @@ FontFinder::Candidates& FontFinder::candidates(const std::vector<std::string>& f
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
   FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-  auto* config = static_cast<FcConfig*>(config_);
+  auto* config = static_cast<FcConfig*>(this->config());
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;

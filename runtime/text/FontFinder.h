@@ -1,4 +1,5 @@
 #pragma once
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct FontFile {
 
 // Finds font files through fontconfig: the preferred families first, then whatever the
 // system has for the language, and among those the first that covers every character.
+// The system's font list is read on a thread of its own from the moment the finder is made:
+// the first screen shows no text, and reading it takes longer than that screen's start.
 class FontFinder {
  public:
   FontFinder();
@@ -21,7 +24,8 @@ class FontFinder {
   FontFinder(const FontFinder&) = delete;
   FontFinder& operator=(const FontFinder&) = delete;
 
-  bool ok() const { return config_ != nullptr; }
+  // Waits for the font list the first time.
+  bool ok() { return config() != nullptr; }
   // The best font for text (UTF-32) in language lang ("ar", "zh-cn"…); none when the system
   // has no font at all.
   const FontFile* find(const std::vector<std::string>& families, const std::string& lang, bool bold,
@@ -30,7 +34,9 @@ class FontFinder {
  private:
   struct Candidates;
   Candidates& candidates(const std::vector<std::string>& families, const std::string& lang, bool bold);
-  void* config_ = nullptr;  // FcConfig
+  void* config();  // FcConfig, once read
+  std::future<void*> loading_;
+  void* config_ = nullptr;
   std::vector<std::unique_ptr<Candidates>> cache_;
 };
 

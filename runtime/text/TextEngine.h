@@ -43,7 +43,7 @@ class TextEngine {
   TextEngine(const TextEngine&) = delete;
   TextEngine& operator=(const TextEngine&) = delete;
 
-  bool ok() const { return ttf_ && finder_.ok(); }
+  bool ok() { return ttf_ && finder_.ok(); }
   // wrap_width <= 0: lines break only at '\n'.
   TextSize measure(std::string_view text, const FontSpec& face, int wrap_width = 0);
   // White text on transparent, lines aligned to each other by align.

@@ -29,7 +29,14 @@ TextRenderer* TextRenderer::of(World& world) { return world.state<TextSlot>().te
 TextRenderer::TextRenderer(World& world, Renderer& renderer) : world_(world), renderer_(renderer) {
   world_.state<TextSlot>().text = this;
   fonts_.emplace_back("default", FontSpec{});
-  if (!engine_.ok()) world_.log().line("text: SDL_ttf or fontconfig did not start; texts stay empty");
+}
+
+TextEngine& TextRenderer::engine() {
+  if (!engine_checked_) {
+    engine_checked_ = true;
+    if (!engine_.ok()) world_.log().line("text: SDL_ttf or fontconfig did not start; texts stay empty");
+  }
+  return engine_;
 }
 
 TextRenderer::~TextRenderer() = default;
@@ -68,7 +75,7 @@ const TextRenderer::Cached* TextRenderer::cached(std::string_view text, int wrap
                     std::to_string(static_cast<int>(halign_)) + '\x1f' + lang_ + '\x1f' + std::string(text);
   auto it = cache_.find(key);
   if (it == cache_.end()) {
-    Image img = engine_.render(text, spec_for(font_), wrap_width, halign_);
+    Image img = engine().render(text, spec_for(font_), wrap_width, halign_);
     Cached c{renderer_.make_texture(img), img.width, img.height, 0};
     it = cache_.emplace(std::move(key), std::move(c)).first;
   }
@@ -97,7 +104,7 @@ void TextRenderer::draw_ext(double x, double y, std::string_view text, double xs
 
 TextSize TextRenderer::measure(std::string_view text, int wrap_width) {
   if (text.empty()) return {};
-  return engine_.measure(text, spec_for(font_), wrap_width);
+  return engine().measure(text, spec_for(font_), wrap_width);
 }
 
 double TextRenderer::scale_to_fit(double box_w, double box_h, std::string_view text) {
@@ -108,7 +115,7 @@ double TextRenderer::scale_to_fit(double box_w, double box_h, std::string_view t
 
 OwnedSprite TextRenderer::make_image(std::string_view text, int size, bool bold, int wrap_width,
                                      HAlign align) {
-  Image img = engine_.render(text, spec_for(font_, size, bold), wrap_width, align);
+  Image img = engine().render(text, spec_for(font_, size, bold), wrap_width, align);
   // A texture of its own: text pictures come and go with the screens, and space on an atlas
   // page is not given back while any picture on that page lasts.
   int id = renderer_.add_sprite(img, 1, false);
@@ -117,7 +124,7 @@ OwnedSprite TextRenderer::make_image(std::string_view text, int size, bool bold,
 
 int TextRenderer::fit_size(std::string_view text, int size, bool bold, int box_w, int box_h) {
   for (int s = std::max(1, size); s > 4; s = std::min(s - 1, static_cast<int>(s * 0.92))) {
-    TextSize m = engine_.measure(text, spec_for(font_, s, bold), box_w);
+    TextSize m = engine().measure(text, spec_for(font_, s, bold), box_w);
     if (m.w <= box_w && m.h <= box_h) return s;
   }
   return std::min(4, std::max(1, size));

@@ -54,7 +54,8 @@ class TextRenderer : public Subsystem {
   // The largest size up to size at which text, wrapped at box_w, fits inside box_w x box_h.
   int fit_size(std::string_view text, int size, bool bold, int box_w, int box_h);
 
-  TextEngine& engine() { return engine_; }
+  // The engine, its start-up failure (no fonts, no SDL_ttf) logged at the first use.
+  TextEngine& engine();
   std::size_t cached_texts() const { return cache_.size(); }
   void frame_end(World& world) override;
 
@@ -70,6 +71,7 @@ class TextRenderer : public Subsystem {
   World& world_;
   Renderer& renderer_;
   TextEngine engine_;
+  bool engine_checked_ = false;
   std::vector<std::pair<std::string, FontSpec>> fonts_;
   int font_ = 0;
   HAlign halign_ = HAlign::left;

@@ -96,6 +96,60 @@ TEST(AssetRegistry, PictureDecodedAheadIsTheOneShownAndAReleasedOneIsReadAgain) 
   EXPECT_EQ(sprite_named(h.world(), "spr_splash"), 20);
 }
 
+// The first screen's strip, too wide for the atlas, gets its frames' textures as they are
+// drawn: on whole pixels each frame shows exactly as from the whole strip, and scaled, turned
+// and cut draws (which filter across the frame borders and the strip's wrap-around) all but.
+TEST(AssetRegistry, WideStripDecodedAheadDrawsLikeTheWholeStrip) {
+  constexpr int kFrames = 3, kW = 900, kH = 40;
+  Image strip(kFrames * kW, kH);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < strip.width; ++x) {
+      std::uint8_t* p = strip.at(x, y);
+      p[0] = static_cast<std::uint8_t>(x * 7), p[1] = static_cast<std::uint8_t>(x / kW * 90 + y * 3);
+      p[2] = static_cast<std::uint8_t>(255 - x % 256), p[3] = static_cast<std::uint8_t>(128 + (x + y) % 128);
+    }
+  TempDir data;
+  std::filesystem::create_directories(data.path() / "sprites");
+  ASSERT_TRUE(save_png(data.path() / "sprites" / "splash.png", strip));
+  ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
+    "sprites": [{"name": "spr_splash", "number": 20, "file": "sprites/splash.png", "frames": 3}]
+  })"));
+  HarnessOptions o;
+  o.graphics = true;
+  o.data_root = data.path();
+  Harness h(o);
+  decode_ahead(h.world(), {"spr_splash"});
+  load_asset_registry(h.world());
+  Renderer& r = renderer(h.world());
+  const int whole = r.add_sprite(strip, kFrames, false);
+
+  auto draw = [&](int spr, bool whole_pixels) {
+    r.clear(0, 1);
+    for (int f : {2, 0, 1}) {
+      const double y = 10 + f * 150;
+      if (whole_pixels) {
+        r.draw_sprite(spr, f, 512, y + 30);
+        r.draw_sprite_part(spr, f, kW - 30, 5, 30, 20, 900, y + 60, 1, 1, 0xFFFFFF, 1);
+        continue;
+      }
+      r.draw_sprite_ext(spr, f, 470.3, y + 30, 1.013, 2.7, 0, 0xFFFFFF, 1);
+      r.draw_sprite_ext(spr, f, 480.6, y + 100, 0.57, 1.3, 7.5, 0xFFFFFF, 0.8);
+      r.draw_sprite_part(spr, f, 0, 5, 30, 20, 0.4, y + 120, 2.25, 1.5, 0xFFFFFF, 1);
+      r.draw_sprite_part(spr, f, kW - 30, 5, 30, 20, 950.7, y + 120, 2.25, 1.5, 0xFFFFFF, 1);
+    }
+    r.flush();
+    return r.read_surface(r.frame_surface());
+  };
+  EXPECT_TRUE(draw(whole, true).rgba == draw(20, true).rgba);
+  const Image from_whole = draw(whole, false), from_frames = draw(20, false);
+  int most = 0;
+  for (std::size_t i = 0; i < from_whole.rgba.size(); ++i)
+    most = std::max(most, std::abs(int(from_whole.rgba[i]) - int(from_frames.rgba[i])));
+  EXPECT_LE(most, 2);
+  EXPECT_EQ(r.sprite(20)->frames, kFrames);
+  EXPECT_EQ(r.sprite(20)->width, kW);
+}
+
 // A screen change lets go of the large pictures of the screen left; small ones share atlas
 // pages and stay.
 TEST(AssetRegistry, ReleasingAllLetsGoOfPicturesWithTexturesOfTheirOwn) {
