@@ -17,6 +17,7 @@
 #include "runtime/motion/PathMotion.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/skeleton/Skeleton.h"
+#include "runtime/storage/SaveWriter.h"
 #include "runtime/storage/StoragePaths.h"
 #include "services/host/register_services.h"
 
@@ -42,6 +43,7 @@ void set_up_run(rt::World& world, const BootOptions& o) {
                                                        o.data_dir.empty() ? now.data_root() : o.data_dir);
   }
   world.state<rt::StoragePaths>().set_writable(o.saves_writable);
+  world.state<rt::SaveWriter>().set_background(o.background_saves);
 }
 
 bool install_screen(rt::World& world, const BootOptions& o) {

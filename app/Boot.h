@@ -40,6 +40,9 @@ struct BootOptions {
   std::filesystem::path shader_cache_dir;
   // False when another game holds the save folder: this one reads it and never writes.
   bool saves_writable = true;
+  // Saves synced on a writer thread of their own (rt::SaveWriter): the game's executable; tests
+  // that read the save folder straight after a save keep them synced in the call.
+  bool background_saves = false;
   std::optional<std::uint64_t> seed;  // none: from the clock
   int os = rt::kOsDesktop;            // the system the game behaves as (rt::kOs...)
   bool developer = false;             // --developer: developer keys and the layout editor

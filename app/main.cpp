@@ -134,6 +134,7 @@ int main(int argc, char** argv) {
   std::string lock_problem;
   auto save_lock = rt::SaveFolderLock::acquire(boot.save_dir, &lock_problem);
   boot.saves_writable = save_lock.has_value();
+  boot.background_saves = true;
   if (!save_lock) std::fprintf(stderr, "hillhop: save folder %s: %s\n", boot.save_dir.c_str(), lock_problem.c_str());
   rt::World world;
   if (!app::boot(world, boot)) {

@@ -11,6 +11,7 @@
 #include "runtime/storage/Files.h"
 #include "runtime/storage/JsonText.h"
 #include "runtime/storage/ProtectedStore.h"
+#include "runtime/storage/SaveWriter.h"
 #include "runtime/storage/StoragePaths.h"
 
 namespace frame {
@@ -47,11 +48,42 @@ void log_load(rt::World& world, const std::string& file, const rt::protected_sto
   world.log().line(line);
 }
 
+// The map a store reads as when neither its file nor the file's previous copy is there; none
+// for a store that has no such map.
+std::optional<nlohmann::json> reads_as_when_missing(rt::World& world, const std::string& file) {
+  if (file == kSettingsFile) return default_settings();
+  if (file == kUpdateFile) return default_update_store();
+  if (file == kProgressFile) return default_progress(world.state<FrameState>().cars_count);
+  return std::nullopt;
+}
+
+// A first start saves the defaults of several stores: while nothing of a store is on disc,
+// its default map is already what the next launch reads, so writing it (and syncing it)
+// would store nothing new.
+bool nothing_new(rt::World& world, const std::string& file, const std::filesystem::path& path,
+                 const nlohmann::json& map) {
+  auto missing = reads_as_when_missing(world, file);
+  if (!missing || map != *missing) return false;
+  std::error_code ec;
+  auto gone = [&](const std::filesystem::path& p) {
+    return !std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+  };
+  // A store that was ever there (its damaged files set aside included) is written afresh.
+  return gone(path) && gone(rt::protected_store::previous_copy(path)) &&
+         rt::list_files(path.parent_path(), path.filename().string() + ".damaged-*").empty();
+}
+
 std::vector<StoreValueRule> rules_of(rt::World& world, const std::string& file) {
   if (file == kSettingsFile) return settings_rules();
   if (file == kUpdateFile) return update_store_rules();
   if (file == kProgressFile) return progress_rules(world.state<FrameState>().cars_count);
   return {};
+}
+
+// Saves that failed after their call returned, said when the game next touches a store.
+void log_late_failures(rt::World& world) {
+  for (const auto& failed : world.state<rt::SaveWriter>().take_failures())
+    world.log().line("store: could not save " + failed);
 }
 
 }  // namespace
@@ -79,6 +111,10 @@ std::optional<nlohmann::json> load_store(rt::World& world, const std::string& fi
   if (!path) return std::nullopt;
   // Only the game that holds the folder tidies it: a second one leaves everything as it is.
   const bool repair = paths.writable();
+  world.state<rt::SaveWriter>().finish(*path);
+  log_late_failures(world);
+  if (repair && rt::protected_store::finish_cut_off_save(*path))
+    world.log().line("store: finished the save of " + file + " that the last game could not end");
   if (repair)
     if (int n = rt::protected_store::remove_leftovers(*path))
       world.log().line("store: removed " + std::to_string(n) + " temporary file(s) of " + file +
@@ -96,8 +132,10 @@ bool save_store(rt::World& world, const std::string& file, const nlohmann::json&
   const auto& paths = world.state<rt::StoragePaths>();
   if (!paths.writable()) return false;  // said once at start: another game holds the folder
   auto path = paths.save_file(file);
+  if (path && nothing_new(world, file, *path, map)) return true;
   std::string why = "the save folder cannot be made";
-  if (path && paths.ensure_save_dir() && rt::protected_store::save(*path, map, &why)) return true;
+  log_late_failures(world);
+  if (path && paths.ensure_save_dir() && world.state<rt::SaveWriter>().save(*path, map, &why)) return true;
   world.log().line("store: could not save " + file + " (" + why + ")");
   return false;
 }
@@ -146,8 +184,12 @@ void create_progress(rt::World& world) {
   auto& s = world.state<FrameState>();
   s.progress_map = default_progress(s.cars_count);
   save_progress(world);
-  // Go on with the store as a later launch will read it back.
-  if (auto back = load_store(world, kProgressFile)) s.progress_map = std::move(*back);
+  // Go on with the store as a later launch will read it back (the numbers as read from the
+  // text, when the defaults were not written at all).
+  if (auto back = load_store(world, kProgressFile))
+    s.progress_map = std::move(*back);
+  else if (auto read = rt::parse_json(s.progress_map.dump()))
+    s.progress_map = std::move(*read);
 }
 
 void load_progress(rt::World& world) {

@@ -127,6 +127,36 @@ bool write_text_file(const std::filesystem::path& file, std::string_view text, s
   return false;
 }
 
+bool write_unsynced(const std::filesystem::path& temporary, std::string_view text, std::string* error) {
+  std::error_code ec;
+  if (temporary.has_parent_path()) std::filesystem::create_directories(temporary.parent_path(), ec);
+  FileDescriptor f(create_temporary(temporary));
+  std::string why;
+  if (f.fd < 0) why = system_error("cannot create the temporary file");
+  else if (!write_all(f.fd, text)) why = system_error("cannot write");
+  else if (::close(std::exchange(f.fd, -1)) != 0) why = system_error("cannot close");
+  if (why.empty()) return true;
+  if (why.rfind("cannot create", 0) != 0) ::unlink(temporary.c_str());
+  if (error) *error = why;
+  return false;
+}
+
+bool sync_and_rename(const std::filesystem::path& temporary, const std::filesystem::path& file, std::string* error) {
+  FileDescriptor f(::open(temporary.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+  std::string why;
+  if (f.fd < 0) why = system_error("cannot open the temporary file");
+  else if (::fsync(f.fd) != 0) why = system_error("cannot sync");
+  else if (::close(std::exchange(f.fd, -1)) != 0) why = system_error("cannot close");
+  else if (::rename(temporary.c_str(), file.c_str()) != 0) why = system_error("cannot rename");
+  if (why.empty()) {
+    sync_dir(file.parent_path());
+    return true;
+  }
+  ::unlink(temporary.c_str());
+  if (error) *error = why;
+  return false;
+}
+
 bool file_exists(const std::filesystem::path& file) {
   std::error_code ec;
   return std::filesystem::is_regular_file(file, ec);

@@ -37,6 +37,13 @@ enum class FolderSync { now, by_next_write };
 // *error names the step and the system's reason.
 bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error = nullptr,
                      FolderSync folder = FolderSync::now);
+// The two halves of write_text_file for a writer that syncs later: first the whole text into
+// temporary, made exclusively (never through a link) and not synced, so that it reaches the
+// system at once; later temporary synced and renamed over file. On failure *error names the
+// step and the system's reason, and temporary is removed.
+bool write_unsynced(const std::filesystem::path& temporary, std::string_view text, std::string* error = nullptr);
+bool sync_and_rename(const std::filesystem::path& temporary, const std::filesystem::path& file,
+                     std::string* error = nullptr);
 bool file_exists(const std::filesystem::path& file);
 
 // A text split into lines without their line ends, remembering how it was written, so that

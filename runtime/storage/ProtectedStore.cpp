@@ -105,20 +105,81 @@ std::optional<nlohmann::json> decode(std::string_view text, std::string* problem
 
 std::filesystem::path previous_copy(const std::filesystem::path& file) { return with_suffix(file, ".prev"); }
 
+namespace {
+
+// The current file when it checks out: the one a save may keep as the previous copy.
+std::optional<std::string> good_current(const std::filesystem::path& file) {
+  auto current = read_file_bounded(file, kMaxStoreBytes, Links::refuse);
+  if (current && decode(*current)) return current;
+  return std::nullopt;
+}
+
+void keep_as_previous(const std::filesystem::path& file, const std::string& current, FolderSync folder) {
+  const auto previous = previous_copy(file);
+  if (read_file_bounded(previous, kMaxStoreBytes, Links::refuse) != current)
+    write_text_file(previous, current, nullptr, folder);
+}
+
+}  // namespace
+
 bool save(const std::filesystem::path& file, const nlohmann::json& map, std::string* error) {
   const std::string text = encode(map);
   // The copy before this save is made only from a current file that checks out, so a damaged
   // current file never replaces a good previous copy. Every write costs syncs, and the start-up
   // saves the same settings several times over: a file that already holds the very bytes it
   // would get is left as it is, and the store's write syncs the folder for both renames.
-  if (auto current = read_file_bounded(file, kMaxStoreBytes, Links::refuse); current && decode(*current)) {
-    const auto previous = previous_copy(file);
+  if (auto current = good_current(file)) {
     const bool unchanged = *current == text;
-    if (read_file_bounded(previous, kMaxStoreBytes, Links::refuse) != current)
-      write_text_file(previous, *current, nullptr, unchanged ? FolderSync::now : FolderSync::by_next_write);
+    keep_as_previous(file, *current, unchanged ? FolderSync::now : FolderSync::by_next_write);
     if (unchanged) return true;
   }
   return write_text_file(file, text, error);
+}
+
+bool commit(const std::filesystem::path& file, const std::optional<std::filesystem::path>& written,
+            std::string* error) {
+  if (auto current = good_current(file))
+    keep_as_previous(file, *current, written ? FolderSync::by_next_write : FolderSync::now);
+  return !written || sync_and_rename(*written, file, error);
+}
+
+namespace {
+
+struct CutOff {
+  std::filesystem::path temporary;
+  std::filesystem::file_time_type written;
+  nlohmann::json map;
+};
+
+// The newest whole temporary file of file's saves, when it is not older than file itself.
+std::optional<CutOff> newest_cut_off(const std::filesystem::path& file) {
+  const auto dir = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::error_code ec;
+  const auto current_time = std::filesystem::last_write_time(file, ec);
+  const bool has_current = !ec;
+  std::optional<CutOff> best;
+  for (const auto& name : list_files(dir, file.filename().string() + ".tmp*")) {
+    const auto path = dir / name;
+    auto text = read_file_bounded(path, kMaxStoreBytes, Links::refuse);
+    auto map = text ? decode(*text) : std::nullopt;
+    auto written = std::filesystem::last_write_time(path, ec);
+    if (!map || ec || (has_current && written < current_time)) continue;
+    // Written in the same clock tick: the later of one game's saves has the higher number.
+    if (!best || written > best->written || (written == best->written && name > best->temporary.filename().string()))
+      best = CutOff{path, written, std::move(*map)};
+  }
+  return best;
+}
+
+}  // namespace
+
+bool finish_cut_off_save(const std::filesystem::path& file) {
+  auto cut = newest_cut_off(file);
+  if (!cut) return false;
+  const bool done = save(file, cut->map);
+  std::error_code ec;
+  if (done) std::filesystem::remove(cut->temporary, ec);
+  return done;
 }
 
 std::optional<nlohmann::json> load(const std::filesystem::path& file, std::size_t max_bytes, std::string* problem,

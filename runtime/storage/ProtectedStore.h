@@ -24,6 +24,18 @@ inline constexpr int kKeptDamaged = 5;
 
 bool save(const std::filesystem::path& file, const nlohmann::json& map, std::string* error = nullptr);
 
+// A save in two steps, for a writer that syncs off the caller's thread: the caller writes the
+// encoded map to a temporary file of its own beside file (write_unsynced), and commit later
+// keeps the current file as the previous copy, syncs the temporary file and renames it over
+// file, exactly as save does. Without written, commit is the save of an unchanged map: it only
+// brings the previous copy up to date.
+bool commit(const std::filesystem::path& file, const std::optional<std::filesystem::path>& written,
+            std::string* error = nullptr);
+// A crash of the game between the two steps leaves a whole temporary file newer than file; this
+// finishes its save (a later start calls it before reading file) and says whether there was one.
+// Cut-off or older temporary files are left to remove_leftovers.
+bool finish_cut_off_save(const std::filesystem::path& file);
+
 // The current file only; none when it is missing, damaged, a link or above max_bytes.
 std::optional<nlohmann::json> load(const std::filesystem::path& file, std::size_t max_bytes = kMaxStoreBytes,
                                    std::string* problem = nullptr, bool* missing = nullptr);

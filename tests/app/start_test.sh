@@ -33,8 +33,8 @@ expect_refusal "data folder without an asset list" "holds no assets.json" -- \
 save="$work/save"
 "$exe" --headless --data-dir "$data" --save-dir "$save" --frames 100000000 >"$work/first.log" 2>&1 &
 first=$!
-for _ in $(seq 200); do [ -s "$save/progress.map" ] && break; sleep 0.05; done
-[ -s "$save/progress.map" ] || fail "the first game never saved"
+for _ in $(seq 200); do [ -s "$save/setting.json" ] && break; sleep 0.05; done
+[ -s "$save/setting.json" ] || fail "the first game never saved"
 sleep 0.3
 kill -STOP "$first"
 snapshot() { (cd "$save" && find . -printf '%p %s %T@\n' | sort && cat -- * 2>/dev/null | md5sum); }

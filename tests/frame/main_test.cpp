@@ -44,7 +44,7 @@ TEST_F(MainController, CreationSetsTheFactorAndLoadsTheGameData) {
   start(rt::kOsAndroid);
   EXPECT_DOUBLE_EQ(g->state().fps_coef, 0.5);
   EXPECT_EQ(g->state().cars_list.size(), 14u);
-  EXPECT_TRUE(g->h().load_store("progress.map"));
+  EXPECT_EQ(g->state().progress_map, default_progress(14));  // a first start: the defaults
   EXPECT_FALSE(ctrl->visible);
   g->platform.prompt_answer = 5;
   for (int k : {int('M'), rt::key::end, rt::key::page_up, int('R'), rt::key::numpad(7)}) g->h().key_tap(k);
@@ -75,11 +75,11 @@ TEST_F(MainController, MoneyPromptSavesOnConfirmAndCancelChangesNothing) {
   start(rt::kOsDesktop);
   int told = 0;
   g->links().money_changed = [&](rt::World&) { ++told; };
-  auto before = *rt::read_text_file(g->h().save_dir() / "progress.map");
+  const auto before = rt::read_text_file(g->h().save_dir() / "progress.map");
   g->platform.prompt_answer.reset();
   g->h().key_tap('M');
   EXPECT_EQ(g->platform.prompts, (std::vector<std::string>{"Set money"}));
-  EXPECT_EQ(*rt::read_text_file(g->h().save_dir() / "progress.map"), before);
+  EXPECT_EQ(rt::read_text_file(g->h().save_dir() / "progress.map"), before);
   EXPECT_EQ(told, 0);
   g->platform.prompt_answer = 250;
   g->h().key_tap('M');

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "frame/startup/set_prefs.h"
+#include "runtime/storage/Files.h"
 #include "runtime/storage/ProtectedStore.h"
+#include "runtime/storage/SaveWriter.h"
 #include "support/GameHarness.h"
 
 namespace frame::test {
@@ -15,7 +17,10 @@ void launch(support::GameHarness& g) {
   set_prefs(g.world());
 }
 
-TEST(Stores, FirstLaunchWritesEveryDefaultAndCountsTheRun) {
+// A first launch writes only what differs from a missing store: the settings, which count the
+// run. The update and progress stores hold their defaults, which is what the next launch reads
+// for a missing file, so they stay unwritten and read back the same.
+TEST(Stores, FirstLaunchWritesOnlyWhatDiffersFromTheDefaultsAndCountsTheRun) {
   support::GameHarness g;
   launch(g);
   auto setting = *g.h().load_store("setting.json");
@@ -24,12 +29,22 @@ TEST(Stores, FirstLaunchWritesEveryDefaultAndCountsTheRun) {
   EXPECT_EQ(setting, expected);
   EXPECT_EQ(g.state().run_count, 1);
   EXPECT_EQ(g.state().current_mod, "XX");
-  EXPECT_EQ(*g.h().load_store("upd.map"), default_update_store());
-  auto progress = *g.h().load_store("progress.map");
+  EXPECT_EQ(rt::list_files(g.h().save_dir(), "*.map*"), std::vector<std::string>{});
+  EXPECT_EQ(g.state().updMap, default_update_store());
+  const auto progress = g.state().progress_map;
   EXPECT_EQ(progress["cars_progress"], nlohmann::json({0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(progress["maps_progress"], nlohmann::json({{"season", 0}, {"map", 0}}));
   EXPECT_EQ(progress["new_season"], -1);
+  EXPECT_EQ(progress.dump(), default_progress(14).dump());
+
+  launch(g);
+  EXPECT_EQ(g.state().run_count, 2);
+  EXPECT_EQ(g.state().updMap, default_update_store());
   EXPECT_EQ(g.state().progress_map, progress);
+  // The first change is written as any save.
+  g.state().progress_map["money"] = 5;
+  save_progress(g.world());
+  EXPECT_EQ((*g.h().load_store("progress.map"))["money"], 5);
 }
 
 TEST(Stores, LaterLaunchKeepsValuesResetsImmediateStartAndPatchesOldProgress) {
@@ -72,6 +87,27 @@ TEST(Stores, DamagedStoresStartAfreshKeepTheOldFileAndTheGameGoesOn) {
   EXPECT_EQ((*g.h().load_store("progress.map"))["money"], 0);
   EXPECT_TRUE(rt::file_exists(dir / "progress.map.damaged-1"));
   EXPECT_TRUE(g.log().contains("store: progress.map fails its checksum (set aside as progress.map.damaged-1)"));
+}
+
+// As the game saves: synced on the writer's thread. A store read after its save reads the save,
+// and a save that fails on that thread is logged when the game next touches that store.
+TEST(Stores, BackgroundSavesAreReadBackAndTheirLateFailuresLogged) {
+  support::GameHarness g;
+  g.world().state<rt::SaveWriter>().set_background(true);
+  launch(g);
+  g.state().progress_map["money"] = 7;
+  save_progress(g.world());
+  load_progress(g.world());
+  EXPECT_EQ(g.state().progress_map["money"], 7);
+  EXPECT_EQ((*g.h().load_store("progress.map"))["money"], 7);
+
+  const auto settings = g.h().save_dir() / "setting.json";
+  std::filesystem::remove(settings);
+  std::filesystem::create_directories(settings / "inside");
+  g.state().sound = 0;
+  set_setting(g.world());
+  load_store(g.world(), "setting.json");
+  EXPECT_TRUE(g.log().contains("store: could not save setting.json (cannot rename: Is a directory)"));
 }
 
 TEST(Stores, SetSettingSavesTheWholeMapWithTheThreeValues) {

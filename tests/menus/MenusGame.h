@@ -6,6 +6,7 @@
 #include "frame/screens/room_goto.h"
 #include "frame/screens/room_numbers.h"
 #include "frame/screens/swap_room.h"
+#include "frame/stores/stores.h"
 #include "support/GameHarness.h"
 
 namespace menus::test {
@@ -34,7 +35,10 @@ class MenusGame {
   rt::Harness& h() { return game->h(); }
   frame::FrameState& state() { return game->state(); }
   nlohmann::json& progress() { return state().progress_map; }
-  nlohmann::json saved_progress() { return h().load_store("progress.map").value_or(nlohmann::json()); }
+  // The progress as the next launch reads it: a store never written reads as the defaults.
+  nlohmann::json saved_progress() {
+    return h().load_store("progress.map").value_or(frame::default_progress(state().cars_count));
+  }
 
   // Steps until the room is entered and its transition is over.
   bool settle_in(int room, int max_frames = 120) {
