@@ -13,6 +13,7 @@
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Display.h"
+#include "runtime/gfx/ProgramCache.h"
 #include "runtime/motion/PathMotion.h"
 #include "runtime/physics/Physics.h"
 #include "runtime/storage/StoragePaths.h"
@@ -33,6 +34,7 @@ void set_up_run(rt::World& world, const BootOptions& o) {
   launch.executable = o.executable;
   launch.args = o.args;
   launch.developer = o.developer;
+  world.state<rt::ProgramCacheFolder>().folder = o.shader_cache_dir;
   if (!o.save_dir.empty() || !o.data_dir.empty()) {
     const auto& now = world.state<rt::StoragePaths>();
     world.state<rt::StoragePaths>() = rt::StoragePaths(o.save_dir.empty() ? now.save_dir() : o.save_dir,

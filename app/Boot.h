@@ -36,6 +36,8 @@ struct BootOptions {
 
   // Where saves and data live; empty: the world's paths stay as they are.
   std::filesystem::path save_dir, data_dir;
+  // Where linked shader programs are kept between runs; empty: compiled at every run.
+  std::filesystem::path shader_cache_dir;
   // False when another game holds the save folder: this one reads it and never writes.
   bool saves_writable = true;
   std::optional<std::uint64_t> seed;  // none: from the clock

@@ -2,6 +2,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -31,6 +32,15 @@ std::filesystem::path find_data_root(const std::string& given, const char* argv0
   for (auto dir : {bin / "data", bin.parent_path() / "share" / "hillhop", bin.parent_path() / "data"})
     if (std::filesystem::is_regular_file(dir / "assets.json", ec)) return dir;
   return exe.parent_path() / "data";
+}
+
+// $XDG_CACHE_HOME/hillhop/shaders, or ~/.cache/hillhop/shaders; none without a home.
+std::filesystem::path shader_cache_dir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "hillhop" / "shaders";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".cache" / "hillhop" / "shaders";
+  return {};
 }
 
 // The room is on screen by itself: entered, and no screen change fading or sliding over it.
@@ -112,6 +122,7 @@ int main(int argc, char** argv) {
   boot.save_dir = options.save_dir.empty() ? rt::StoragePaths::default_save_dir()
                                            : std::filesystem::path(options.save_dir);
   boot.data_dir = find_data_root(options.data_dir, argv[0]);
+  boot.shader_cache_dir = shader_cache_dir();
   boot.developer = options.developer;
   boot.sdk_script = options.sdk;
   if (std::error_code ec; !std::filesystem::is_regular_file(boot.data_dir / "assets.json", ec)) {

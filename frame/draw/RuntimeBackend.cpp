@@ -274,6 +274,8 @@ void RuntimeBackend::look_up_blur(rt::Renderer& r) {
 }
 
 void RuntimeBackend::draw_slide(rt::Renderer& r, const rt::Surface* snapshot, const TransitionDraw& d) {
+  // Only the slide blurs: a game that only cross-fades never compiles the blur.
+  look_up_blur(r);
   r.clear(rt::kBlack, 1);
   if (blur_shader_ >= 0) {
     r.set_shader(blur_shader_);
@@ -290,7 +292,6 @@ void RuntimeBackend::draw_slide(rt::Renderer& r, const rt::Surface* snapshot, co
 void RuntimeBackend::draw_transition(const TransitionDraw& d) {
   rt::Renderer* r = renderer();
   if (!r) return;
-  look_up_blur(*r);
   auto it = surfaces_.find(d.snapshot);
   const rt::Surface* snapshot = it == surfaces_.end() ? nullptr : &it->second;
   if (d.type == 1) return draw_slide(*r, snapshot, d);

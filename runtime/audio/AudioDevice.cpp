@@ -36,8 +36,11 @@ std::unique_ptr<AudioDevice> AudioDevice::open_loopback(int rate, std::string* e
     *error = "the loopback output cannot be opened";
     return nullptr;
   }
-  // No HRTF and no limiter: tests read the rendered level and expect the plain mix.
-  const ALCint attributes[] = {ALC_FREQUENCY,
+  // No HRTF and no limiter: tests read the rendered level and expect the plain mix. No effect
+  // sends, as on the system output.
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS,
+                               0,
+                               ALC_FREQUENCY,
                                rate,
                                ALC_FORMAT_CHANNELS_SOFT,
                                ALC_STEREO_SOFT,
@@ -63,7 +66,10 @@ std::unique_ptr<AudioDevice> AudioDevice::open_system(const std::string& name, s
     *error = "no audio output device";
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  // The library keeps a few hundred voices whatever the game mixes, each with room for its
+  // effect sends; the game sends nothing to effects, so the voices are made without them.
+  const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  ALCcontext* context = alcCreateContext(device, attributes);
   if (!context) {
     alcCloseDevice(device);
     *error = "the audio output device has no context";

@@ -19,6 +19,9 @@ bool load(void* (*get)(const char*), const char** missing) {
   }
   RT_GL_FUNCTIONS(RT_GL_LOAD)
 #undef RT_GL_LOAD
+#define RT_GL_LOAD_OPTIONAL(type, name) loaded.name = reinterpret_cast<type>(get("gl" #name));
+  RT_GL_OPTIONAL_FUNCTIONS(RT_GL_LOAD_OPTIONAL)
+#undef RT_GL_LOAD_OPTIONAL
   table = loaded;
   return true;
 }

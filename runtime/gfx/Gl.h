@@ -66,9 +66,16 @@ namespace rt::gl {
   X(PFNGLUNIFORM4FVPROC, Uniform4fv)                           \
   X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)
 
+// Entry points the renderer does without when the driver lacks them (null then).
+#define RT_GL_OPTIONAL_FUNCTIONS(X)                        \
+  X(PFNGLPROGRAMPARAMETERIPROC, ProgramParameteri)         \
+  X(PFNGLGETPROGRAMBINARYPROC, GetProgramBinary)           \
+  X(PFNGLPROGRAMBINARYPROC, ProgramBinary)
+
 struct Api {
 #define RT_GL_DECLARE(type, name) type name = nullptr;
   RT_GL_FUNCTIONS(RT_GL_DECLARE)
+  RT_GL_OPTIONAL_FUNCTIONS(RT_GL_DECLARE)
 #undef RT_GL_DECLARE
 };
 

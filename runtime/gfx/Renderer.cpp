@@ -62,7 +62,11 @@ Renderer* install_renderer(World& world, const WindowOptions& options) {
 }
 
 Renderer::Renderer(World& world, std::unique_ptr<Window> window)
-    : world_(world), window_(std::move(window)), atlas_(window_->token()), sprites_(window_->token()) {
+    : world_(world),
+      window_(std::move(window)),
+      program_cache_(world.state<ProgramCacheFolder>().folder),
+      atlas_(window_->token()),
+      sprites_(window_->token()) {
   sprites_.set_atlas(&atlas_);
   atlas_.set_before_grow([this] { flush(); });
   world_.state<RendererSlot>().renderer = this;
@@ -70,7 +74,7 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window)
       [this](const std::string& file) { world_.log().line("sprite: cannot read " + file); });
   std::string error;
   default_shader_ = Shader::compile(context(), "default", Shader::default_vertex_source(),
-                                    Shader::default_fragment_source(), error);
+                                    Shader::default_fragment_source(), error, &program_cache_);
   if (!default_shader_) world_.log().line("renderer: built-in shader: " + error);
   const std::uint8_t white[4] = {255, 255, 255, 255};
   white_ = std::make_shared<Texture>(context(), 1, 1, white, Texture::Wrap::repeat);
@@ -238,6 +242,12 @@ int Renderer::load_sprite(const std::string& data_path, int frames) {
   if (!file) {
     world_.log().line("sprite_add: path outside the data folder: " + data_path);
     return -1;
+  }
+  if (auto streamed = stream_sprite(context(), *file, frames)) {
+    flush();
+    const int id = sprites_.add(std::move(*streamed));
+    bind(targets_.back());
+    return id;
   }
   auto image = load_png(*file);
   if (!image) {
@@ -529,7 +539,7 @@ int Renderer::add_shader(const std::string& name, const std::string& vertex_sour
   std::string error;
   auto shader = Shader::compile(context(), name,
                                 vertex_source.empty() ? Shader::default_vertex_source() : vertex_source,
-                                fragment_source, error);
+                                fragment_source, error, &program_cache_);
   if (!shader) {
     world_.log().line("shader " + name + ": " + error);
     return -1;

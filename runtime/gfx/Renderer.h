@@ -12,6 +12,7 @@
 #include "runtime/core/Subsystem.h"
 #include "runtime/gfx/Batch.h"
 #include "runtime/gfx/Image.h"
+#include "runtime/gfx/ProgramCache.h"
 #include "runtime/gfx/Shader.h"
 #include "runtime/gfx/Sprite.h"
 #include "runtime/gfx/Surface.h"
@@ -221,6 +222,7 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   World& world_;
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
   std::unique_ptr<Window> window_;
+  ProgramCache program_cache_;
   std::unique_ptr<Shader> default_shader_;
   std::vector<std::unique_ptr<Shader>> shaders_;
   struct ShaderFiles {

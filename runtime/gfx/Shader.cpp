@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "runtime/gfx/Gl.h"
+#include "runtime/gfx/ProgramCache.h"
 
 namespace rt {
 
@@ -59,14 +60,25 @@ void main() { out_colour = v_colour * texture(u_texture, v_texcoord); }
 
 std::unique_ptr<Shader> Shader::compile(std::weak_ptr<const int> context, std::string name,
                                         std::string_view vertex_source, std::string_view fragment_source,
-                                        std::string& error) {
+                                        std::string& error, const ProgramCache* cache) {
+  if (cache)
+    if (unsigned program = cache->load(vertex_source, fragment_source))
+      return from_program(std::move(context), std::move(name), program);
+  unsigned program = link(vertex_source, fragment_source, error, cache != nullptr);
+  if (!program) return nullptr;
+  if (cache) cache->store(program, vertex_source, fragment_source);
+  return from_program(std::move(context), std::move(name), program);
+}
+
+unsigned Shader::link(std::string_view vertex_source, std::string_view fragment_source, std::string& error,
+                      bool retrievable) {
   const auto& g = gl::api();
   GLuint vs = compile_stage(GL_VERTEX_SHADER, vertex_source, error);
-  if (!vs) return nullptr;
+  if (!vs) return 0;
   GLuint fs = compile_stage(GL_FRAGMENT_SHADER, fragment_source, error);
   if (!fs) {
     g.DeleteShader(vs);
-    return nullptr;
+    return 0;
   }
   GLuint program = g.CreateProgram();
   g.AttachShader(program, vs);
@@ -74,6 +86,7 @@ std::unique_ptr<Shader> Shader::compile(std::weak_ptr<const int> context, std::s
   g.BindAttribLocation(program, 0, "in_Position");
   g.BindAttribLocation(program, 1, "in_Colour");
   g.BindAttribLocation(program, 2, "in_TextureCoord");
+  if (retrievable) ProgramCache::mark_retrievable(program);
   g.LinkProgram(program);
   g.DeleteShader(vs);
   g.DeleteShader(fs);
@@ -86,8 +99,13 @@ std::unique_ptr<Shader> Shader::compile(std::weak_ptr<const int> context, std::s
     g.GetProgramInfoLog(program, log_length, nullptr, log.data());
     error = std::string("link: ") + log.data();
     g.DeleteProgram(program);
-    return nullptr;
+    return 0;
   }
+  return program;
+}
+
+std::unique_ptr<Shader> Shader::from_program(std::weak_ptr<const int> context, std::string name, unsigned program) {
+  const auto& g = gl::api();
   std::unique_ptr<Shader> shader(new Shader());
   shader->context_ = std::move(context);
   shader->name_ = std::move(name);

@@ -6,6 +6,8 @@
 
 namespace rt {
 
+class ProgramCache;
+
 // A GLSL 330 program. Every program sees the same inputs, so one written for sprites also
 // draws vertex buffers and primitives:
 //   in vec2 in_Position;      room (or GUI, or surface) coordinates
@@ -17,10 +19,12 @@ namespace rt {
 // The built-in vertex stage passes v_colour, v_texcoord and v_position (in_Position) on.
 class Shader {
  public:
-  // Compiles and links; none with the compiler's message in error.
+  // Compiles and links; none with the compiler's message in error. With a cache, a program
+  // linked from the same sources in an earlier run is taken from it instead, and a new one is
+  // kept in it.
   static std::unique_ptr<Shader> compile(std::weak_ptr<const int> context, std::string name,
                                          std::string_view vertex_source, std::string_view fragment_source,
-                                         std::string& error);
+                                         std::string& error, const ProgramCache* cache = nullptr);
   ~Shader();
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
@@ -37,6 +41,10 @@ class Shader {
 
  private:
   Shader() = default;
+  // The linked program, or 0 with the message in error.
+  static unsigned link(std::string_view vertex_source, std::string_view fragment_source, std::string& error,
+                       bool retrievable);
+  static std::unique_ptr<Shader> from_program(std::weak_ptr<const int> context, std::string name, unsigned program);
   std::weak_ptr<const int> context_;
   std::string name_;
   unsigned program_ = 0;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/gfx/FrameCutter.h"
+#include "runtime/gfx/Gl.h"
+#include "runtime/gfx/PngRows.h"
 #include "runtime/gfx/TextureAtlas.h"
 
 namespace rt {
@@ -34,35 +37,9 @@ bool Sprite::opaque_at(int f, int px, int py) const {
 }
 
 FrameCut cut_frames(const Image& image, int frames) {
-  FrameCut c;
-  // A frame is at least one pixel wide, however many frames the list claims.
-  c.frames = std::clamp(frames, 1, std::max(1, image.width));
-  c.width = std::max(1, image.width / c.frames);
-  c.height = std::max(1, image.height);
-  BoundingBox box{c.width, c.height, -1, -1};
-  c.masks.assign(c.frames, std::vector<bool>(static_cast<std::size_t>(c.width) * c.height, false));
-  for (int f = 0; f < c.frames; ++f) {
-    const int x0 = f * c.width, across = std::min(c.width, image.width - x0);
-    for (int y = 0; y < image.height; ++y) {
-      const std::uint8_t* alpha = image.at(x0, y) + 3;
-      auto mask = c.masks[f].begin() + static_cast<std::ptrdiff_t>(y) * c.width;
-      int first = -1, last = -1;
-      for (int x = 0; x < across; ++x, alpha += 4) {
-        if (*alpha == 0) continue;
-        mask[x] = true;
-        if (first < 0) first = x;
-        last = x;
-      }
-      if (first < 0) continue;
-      box.left = std::min(box.left, first);
-      box.right = std::max(box.right, last);
-      box.top = std::min(box.top, y);
-      box.bottom = std::max(box.bottom, y);
-    }
-  }
-  // A fully transparent picture still has a box: its whole frame.
-  c.bbox = box.empty() ? BoundingBox{0, 0, c.width - 1, c.height - 1} : box;
-  return c;
+  FrameCutter cutter(image.width, image.height, frames);
+  for (int y = 0; y < image.height; ++y) cutter.add_row(y, image.at(0, y));
+  return cutter.finish();
 }
 
 std::optional<CutPicture> read_cut_picture(const std::filesystem::path& file, int frames) {
@@ -74,7 +51,7 @@ std::optional<CutPicture> read_cut_picture(const std::filesystem::path& file, in
 
 namespace {
 
-Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, TextureAtlas* atlas) {
+Sprite cut_only(const FrameCut& c) {
   Sprite s;
   s.frames = c.frames;
   s.width = c.width;
@@ -82,6 +59,14 @@ Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, 
   s.xorig = s.width / 2.0;
   s.yorig = s.height / 2.0;
   s.bbox = c.bbox;
+  return s;
+}
+
+// Rows per band: a 1440-pixel-wide picture passes in bands of about 360 KB.
+constexpr int kBandRows = 64;
+
+Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, TextureAtlas* atlas) {
+  Sprite s = cut_only(c);
   s.masks = std::move(c.masks);
   if (image.empty()) return s;
   if (auto place = atlas ? atlas->add(image) : std::nullopt) {
@@ -100,6 +85,31 @@ Sprite upload(std::weak_ptr<const int> context, const Image& image, FrameCut c, 
 
 Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames, TextureAtlas* atlas) {
   return upload(std::move(context), image, cut_frames(image, frames), atlas);
+}
+
+std::optional<Sprite> stream_sprite(std::weak_ptr<const int> context, const std::filesystem::path& file,
+                                    int frames) {
+  auto rows = PngRows::open(file);
+  if (!rows || (rows->width() <= TextureAtlas::kLargest && rows->height() <= TextureAtlas::kLargest))
+    return std::nullopt;
+  const int w = rows->width(), h = rows->height();
+  auto texture = std::make_shared<Texture>(std::move(context), w, h, nullptr, Texture::Wrap::repeat);
+  FrameCutter cutter(w, h, frames);
+  Image band(w, std::min(kBandRows, h));
+  const auto& g = gl::api();
+  g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (int y = 0; y < h; y += band.height) {
+    const int count = std::min(band.height, h - y);
+    if (!rows->read(count, band.rgba.data())) return std::nullopt;
+    for (int r = 0; r < count; ++r) cutter.add_row(y + r, band.at(0, r));
+    g.BindTexture(GL_TEXTURE_2D, texture->id());
+    g.TexSubImage2D(GL_TEXTURE_2D, 0, 0, y, w, count, GL_RGBA, GL_UNSIGNED_BYTE, band.rgba.data());
+  }
+  FrameCut cut = cutter.finish();
+  Sprite s = cut_only(cut);
+  s.masks = std::move(cut.masks);
+  s.texture = std::move(texture);
+  return s;
 }
 
 int SpriteTable::add(Sprite sprite, int id) {
@@ -160,6 +170,8 @@ void SpriteTable::release_all() {
 void SpriteTable::decode(Sprite& s) {
   auto file = std::move(s.pending_file);
   s.pending_file.clear();
+  if (!s.pending_image)
+    if (auto streamed = stream_sprite(context_, file, s.frames)) return take_decoded(s, std::move(*streamed), file);
   auto picture = s.pending_image ? s.pending_image->get() : read_cut_picture(file, s.frames);
   s.pending_image.reset();
   if (!picture) {
@@ -176,6 +188,10 @@ void SpriteTable::decode(Sprite& s) {
   }
   Sprite made = upload(context_, picture->image, std::move(picture->cut), atlas_);
   picture.reset();  // the pixels live on in the texture only
+  take_decoded(s, std::move(made), file);
+}
+
+void SpriteTable::take_decoded(Sprite& s, Sprite made, const std::filesystem::path& file) {
   s.source_file = file;
   s.frames = made.frames;
   s.width = made.width;

@@ -90,6 +90,11 @@ FrameCut cut_frames(const Image& image, int frames);
 // The origin defaults to the frame's centre.
 Sprite make_sprite(std::weak_ptr<const int> context, const Image& image, int frames,
                    TextureAtlas* atlas = nullptr);
+// The same for a PNG file too big for the atlas, read into its texture a band at a time; none
+// when the file is small enough to share, cannot be read in bands or is damaged (read it whole
+// then).
+std::optional<Sprite> stream_sprite(std::weak_ptr<const int> context, const std::filesystem::path& file,
+                                    int frames);
 
 // The sprites of a run by id: the asset list's numbered and named sprites, then pictures
 // loaded while the game runs. Ids are never reused, so an id kept after its sprite was
@@ -125,6 +130,8 @@ class SpriteTable {
 
  private:
   void decode(Sprite& s);
+  // A decoded picture becomes what s shows; its asked-for box and origin stay.
+  void take_decoded(Sprite& s, Sprite made, const std::filesystem::path& file);
   std::weak_ptr<const int> context_;
   std::vector<std::unique_ptr<Sprite>> sprites_;
   std::vector<std::pair<std::string, int>> names_;
