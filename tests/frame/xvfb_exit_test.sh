@@ -12,6 +12,8 @@ trap 'rm -rf "$work"' EXIT
 # stall for ever before it runs anything. An address that leads nowhere makes the ask fail at
 # once, as on a machine with no desktop session, and the game goes on without it.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
+# The shader programs the game keeps between runs go to the run's own folder, not the home.
+export XDG_CACHE_HOME="$work/cache"
 cd "$work"
 status=0
 timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
