@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "runtime/core/Instance.h"
@@ -16,6 +17,9 @@ struct RaceState {
   int pt_dust_clouds = -1;
   int sp_car_smoke = -1;
   int load_buffer = -1;      // the map's vertex blob while a map is spawned
+  // The landscape pictures loaded with their clear top rows left out: sprite -> rows cut
+  // (parallax/parallax_picture.h). Kept past the race for pictures the image cache keeps.
+  std::map<int, int> parallax_rows_cut;
 
   // --- spawn values for the next car ---
   int car_index = 0;

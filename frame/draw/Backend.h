@@ -52,6 +52,12 @@ class Backend {
 
   // --- images (sprite ids as the renderer numbers them) ---
   virtual int load_image(const std::string& /*data_path*/) { return -1; }  // inside the data root
+  // The same with the clear rows at its top left out as cut_clear_top (draw/clear_top_cut.h)
+  // does; rows_cut tells how many. -1, and nothing logged, when it cannot be read.
+  virtual int load_image_top_cut(const std::string& /*data_path*/, int& rows_cut) {
+    rows_cut = 0;
+    return -1;
+  }
   virtual void free_image(int /*sprite*/) {}
   // A built-in image's pixels are let go; it stays listed and is read again when next used.
   virtual void release_image(int /*sprite*/) {}

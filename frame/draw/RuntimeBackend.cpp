@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "frame/draw/clear_top_cut.h"
 #include "runtime/assets/AssetRegistry.h"
 #include "runtime/audio/AudioSetup.h"
 #include "runtime/core/World.h"
 #include "runtime/display/Desktop.h"
+#include "runtime/storage/StoragePaths.h"
 #include "runtime/text/TextRenderer.h"
 
 namespace frame {
@@ -60,6 +62,16 @@ void use_backend(rt::World& world, Backend& b) { world.state<BackendSlot>().acti
 int RuntimeBackend::load_image(const std::string& data_path) {
   rt::Renderer* r = renderer();
   return r ? r->load_sprite(data_path, 1) : -1;
+}
+
+int RuntimeBackend::load_image_top_cut(const std::string& data_path, int& rows_cut) {
+  rows_cut = 0;
+  rt::Renderer* r = renderer();
+  const auto file = world_.state<rt::StoragePaths>().data_file(data_path);
+  auto image = r && file ? rt::load_png(*file) : std::nullopt;
+  if (!image) return -1;
+  rows_cut = cut_clear_top(*image);
+  return r->add_sprite(*image, 1, false);
 }
 
 void RuntimeBackend::free_image(int sprite) {

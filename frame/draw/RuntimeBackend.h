@@ -21,6 +21,7 @@ class RuntimeBackend : public Backend {
   explicit RuntimeBackend(rt::World& world) : world_(world) {}
 
   int load_image(const std::string& data_path) override;
+  int load_image_top_cut(const std::string& data_path, int& rows_cut) override;
   void free_image(int sprite) override;
   void release_image(int sprite) override;
   void release_built_in_images() override;

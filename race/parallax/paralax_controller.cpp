@@ -7,6 +7,7 @@
 #include "frame/draw/Backend.h"
 #include "frame/draw/draw.h"
 #include "frame/draw/image_cache.h"
+#include "race/parallax/parallax_picture.h"
 #include "race/parallax/parallax_sets.h"
 #include "runtime/core/Launch.h"
 #include "runtime/core/World.h"
@@ -30,6 +31,7 @@ int progress_int(rt::World& world, const char* key) {
 void paralax_controller::on_create() {
   rt::World& w = world();
   auto& fs = w.state<frame::FrameState>();
+  forget_freed_parallax_pictures(w);
   const int season = progress_int(w, "cur_season_ind");
   const int map = progress_int(w, "cur_map_ind");
   const std::string name =
@@ -49,21 +51,23 @@ void paralax_controller::build_summer_hills(const std::string& folder) {
   rt::World& w = world();
   const double y = ystart + w.state<frame::FrameState>().game_height / 2;
   set_number = 1;
-  const int far = frame::load_sprite(w, "_parallax_background_1", folder + "background_1.png");
-  const int rise = random_picture(folder + "middle/down-up/", "down_up_file");
-  const int fall = random_picture(folder + "middle/up-down/", "up_down_file");
-  layers.push_back({xstart, y, kFarSpeed, kFarSpeed, {far, far}});
-  if (rise >= 0 && fall >= 0) layers.push_back({xstart, y, kMiddleSpeed, kFarSpeed, {rise, fall, rise}});
+  const auto far = load_parallax_picture(w, "_parallax_background_1", folder + "background_1.png");
+  const auto rise = random_picture(folder + "middle/down-up/", "down_up_file");
+  const auto fall = random_picture(folder + "middle/up-down/", "up_down_file");
+  layers.push_back({xstart, y, kFarSpeed, kFarSpeed, {far.sprite, far.sprite}, {far.rows_cut, far.rows_cut}});
+  if (rise.sprite >= 0 && fall.sprite >= 0)
+    layers.push_back({xstart, y, kMiddleSpeed, kFarSpeed, {rise.sprite, fall.sprite, rise.sprite},
+                      {rise.rows_cut, fall.rows_cut, rise.rows_cut}});
 }
 
 // A picture of the folder chosen evenly; a name still loaded from an earlier race keeps its
 // picture (the image cache answers by name).
-int paralax_controller::random_picture(const std::string& folder, const char* cache_name) {
+ParallaxPicture paralax_controller::random_picture(const std::string& folder, const char* cache_name) {
   rt::World& w = world();
   const auto files = pictures_in(folder, "*.png");
-  if (files.empty()) return -1;
+  if (files.empty()) return {};
   const auto pick = static_cast<std::size_t>(w.random().integer(static_cast<long long>(files.size()) - 1));
-  return frame::load_sprite(w, cache_name, folder + files[pick]);
+  return load_parallax_picture(w, cache_name, folder + files[pick]);
 }
 
 void paralax_controller::build_set_layers(const std::string& season, int season_index, int map) {
@@ -83,13 +87,18 @@ void paralax_controller::build_set_layers(const std::string& season, int season_
 // A folder without one gives an empty row, which is left out (and logged).
 parallax_layer paralax_controller::set_layer(const std::string& folder, const char* pattern, double xspeed,
                                              double y) {
-  parallax_layer layer{xstart, y, xspeed, 1, {}};
-  for (const auto& file : pictures_in(folder, pattern))
-    layer.sprites.push_back(frame::load_sprite(world(), "_parallax_" + file, folder + file));
-  if (layer.sprites.empty())
+  parallax_layer layer{xstart, y, xspeed, 1, {}, {}};
+  for (const auto& file : pictures_in(folder, pattern)) {
+    const auto picture = load_parallax_picture(world(), "_parallax_" + file, folder + file);
+    layer.sprites.push_back(picture.sprite);
+    layer.rows_cut.push_back(picture.rows_cut);
+  }
+  if (layer.sprites.empty()) {
     world().log().line("parallax: no " + std::string(pattern) + " in " + folder);
-  else
+  } else {
     layer.sprites.push_back(layer.sprites.front());
+    layer.rows_cut.push_back(layer.rows_cut.front());
+  }
   return layer;
 }
 
@@ -137,6 +146,7 @@ void paralax_controller::on_destroy() {
   auto freed = [&](int sprite) { return std::binary_search(pictures.begin(), pictures.end(), sprite); };
   std::erase_if(fs.sprite_cache, [&](const auto& entry) { return freed(entry.second); });
   std::erase_if(fs.load_res, freed);
+  forget_freed_parallax_pictures(w);
   layers.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "race/parallax/parallax_layer.h"
+#include "race/parallax/parallax_picture.h"
 #include "runtime/core/Instance.h"
 
 namespace race {
@@ -29,7 +30,7 @@ class paralax_controller : public rt::Instance {
   void build_summer_hills(const std::string& folder);
   void build_set_layers(const std::string& season, int season_index, int map);
   parallax_layer set_layer(const std::string& folder, const char* pattern, double xspeed, double y);
-  int random_picture(const std::string& folder, const char* cache_name);
+  ParallaxPicture random_picture(const std::string& folder, const char* cache_name);
   std::vector<std::string> pictures_in(const std::string& folder, const char* pattern);
   void draw_sky();
 };

@@ -12,9 +12,28 @@ namespace race {
 
 namespace {
 
-double picture_height(rt::World& world, int sprite) {
+// A picture as the row places it: its whole size, and where its kept rows start.
+struct Placed {
+  double width = 0, height = 0;
+  double xorig = 0, yorig = 0;
+  int rows_cut = 0;
+  int kept_rows = 0;
+};
+
+Placed placed(rt::World& world, int sprite, int rows_cut) {
   auto info = frame::backend(world).image_info(sprite);
-  return info ? info->height : 0;
+  if (!info) return {};
+  // A cut picture's last row is the clear row added below it, never drawn itself.
+  const int kept = rows_cut > 0 ? info->height - 1 : info->height;
+  return {static_cast<double>(info->width), static_cast<double>(kept + rows_cut), info->xorig, info->yorig, rows_cut,
+          kept};
+}
+
+void draw_placed(rt::World& world, int sprite, const Placed& p, double x, double y) {
+  if (p.rows_cut == 0)
+    frame::draw_sprite_ext(world, sprite, 0, x, y, 1, 1, 0, frame::c_white, 1);
+  else
+    frame::draw_sprite_part(world, sprite, 0, 0, 0, p.width, p.kept_rows, x - p.xorig, y - p.yorig);
 }
 
 }  // namespace
@@ -37,8 +56,9 @@ void parallax_layer::draw(rt::World& world, const rt::View& view, double dx, dou
   std::size_t i = 0;
   for (;;) {
     const int sprite = sprites[i];
-    py = std::max(py, y + vh - picture_height(world, sprite) / 2);
-    if (px + w / 2 >= x) frame::draw_sprite_ext(world, sprite, 0, px, py, 1, 1, 0, frame::c_white, 1);
+    const Placed p = placed(world, sprite, i < rows_cut.size() ? rows_cut[i] : 0);
+    py = std::max(py, y + vh - p.height / 2);
+    if (px + w / 2 >= x) draw_placed(world, sprite, p, px, py);
     if (px + w / 2 >= x + vw) return;
     i = i + 1 == sprites.size() ? 1 : i + 1;
     px += w;

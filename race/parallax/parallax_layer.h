@@ -14,6 +14,8 @@ struct parallax_layer {
   double pos_x = 0, pos_y = 0;  // the stored position; only the wrap changes it
   double xspeed = 0, yspeed = 0;  // the share of the camera's movement the row follows
   std::vector<int> sprites;
+  // Per entry of sprites, the clear rows its picture was loaded without (missing: none).
+  std::vector<int> rows_cut;
 
   // Draws the row for the view, which has moved (dx, dy) since the controller began, and
   // moves the stored x by whole rounds when the row is about to run out on either side.

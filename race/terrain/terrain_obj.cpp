@@ -131,11 +131,12 @@ bool terrain_obj::Bounds::meets(const rt::View& v) const {
 
 void terrain_obj::on_draw() {
   if (vertex.valid() && bounds.meets(world().view())) {
+    // The built-in program draws these meshes exactly as the registry's repeating one would
+    // (the same colour-times-texture, the textures wrap by themselves): one program less for
+    // the driver to compile and to keep its variants of.
     frame::Backend& b = frame::backend(world());
-    b.set_shader(b.shader_named("shd_texrepeat"));
     b.draw_vertex_buffer(vertex, rt::Primitive::triangle_list, tex, 0);
     for (const Road& road : roads) b.draw_vertex_buffer(road.v_buff, rt::Primitive::triangle_strip, road.tex, 0);
-    b.set_shader(-1);
   }
   if (world().state<rt::Launch>().os == rt::kOsDesktop && world().input().key_down(rt::key::shift))
     rt::debug_draw_shapes(*this, frame::c_red, [this](rt::PhysicsVec a, rt::PhysicsVec b, std::uint32_t rgb) {
