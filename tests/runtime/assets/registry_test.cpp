@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "runtime/assets/AssetManifest.h"
@@ -114,6 +115,10 @@ TEST(AssetRegistry, WideStripDecodedAheadDrawsLikeTheWholeStrip) {
   ASSERT_TRUE(write_text_file(data.path() / "assets.json", R"({
     "sprites": [{"name": "spr_splash", "number": 20, "file": "sprites/splash.png", "frames": 3}]
   })"));
+  // Drawn on this thread: after this many scaled draws the leak check at exit sometimes
+  // crashed while stopping the software renderer's drawing threads. The pixels do not depend
+  // on those threads.
+  setenv("LP_NUM_THREADS", "0", 0);
   HarnessOptions o;
   o.graphics = true;
   o.data_root = data.path();
