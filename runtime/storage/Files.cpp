@@ -103,42 +103,41 @@ int create_temporary(const std::filesystem::path& tmp) {
   return fd;
 }
 
-}  // namespace
-
-bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error,
-                     FolderSync folder) {
-  std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  auto tmp = file;
-  tmp += ".tmp" + std::to_string(::getpid());
-  FileDescriptor f(create_temporary(tmp));
-  std::string why;
-  if (f.fd < 0) why = system_error("cannot create the temporary file");
-  else if (!write_all(f.fd, text)) why = system_error("cannot write");
-  else if (::fsync(f.fd) != 0) why = system_error("cannot sync");
-  else if (::close(std::exchange(f.fd, -1)) != 0) why = system_error("cannot close");
-  else if (::rename(tmp.c_str(), file.c_str()) != 0) why = system_error("cannot rename");
-  if (why.empty()) {
-    if (folder == FolderSync::now) sync_dir(file.parent_path());
-    return true;
-  }
-  if (why.rfind("cannot create", 0) != 0) ::unlink(tmp.c_str());  // ours: made above
-  if (error) *error = why;
-  return false;
-}
-
-bool write_unsynced(const std::filesystem::path& temporary, std::string_view text, std::string* error) {
+// The whole text into temporary, made exclusively; synced before it is closed when asked. On
+// failure the file is removed (when it was ours) and *error names the step.
+bool write_temporary(const std::filesystem::path& temporary, std::string_view text, bool sync, std::string* error) {
   std::error_code ec;
   if (temporary.has_parent_path()) std::filesystem::create_directories(temporary.parent_path(), ec);
   FileDescriptor f(create_temporary(temporary));
   std::string why;
   if (f.fd < 0) why = system_error("cannot create the temporary file");
   else if (!write_all(f.fd, text)) why = system_error("cannot write");
+  else if (sync && ::fsync(f.fd) != 0) why = system_error("cannot sync");
   else if (::close(std::exchange(f.fd, -1)) != 0) why = system_error("cannot close");
   if (why.empty()) return true;
-  if (why.rfind("cannot create", 0) != 0) ::unlink(temporary.c_str());
+  if (why.rfind("cannot create", 0) != 0) ::unlink(temporary.c_str());  // ours: made above
   if (error) *error = why;
   return false;
+}
+
+}  // namespace
+
+bool write_text_file(const std::filesystem::path& file, std::string_view text, std::string* error,
+                     FolderSync folder) {
+  auto tmp = file;
+  tmp += ".tmp" + std::to_string(::getpid());
+  if (!write_temporary(tmp, text, true, error)) return false;
+  if (::rename(tmp.c_str(), file.c_str()) != 0) {
+    if (error) *error = system_error("cannot rename");
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (folder == FolderSync::now) sync_dir(file.parent_path());
+  return true;
+}
+
+bool write_unsynced(const std::filesystem::path& temporary, std::string_view text, std::string* error) {
+  return write_temporary(temporary, text, false, error);
 }
 
 bool sync_and_rename(const std::filesystem::path& temporary, const std::filesystem::path& file, std::string* error) {

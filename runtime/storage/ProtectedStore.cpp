@@ -105,14 +105,13 @@ std::optional<nlohmann::json> decode(std::string_view text, std::string* problem
 
 std::filesystem::path previous_copy(const std::filesystem::path& file) { return with_suffix(file, ".prev"); }
 
-namespace {
-
-// The current file when it checks out: the one a save may keep as the previous copy.
 std::optional<std::string> good_current(const std::filesystem::path& file) {
   auto current = read_file_bounded(file, kMaxStoreBytes, Links::refuse);
   if (current && decode(*current)) return current;
   return std::nullopt;
 }
+
+namespace {
 
 void keep_as_previous(const std::filesystem::path& file, const std::string& current, FolderSync folder) {
   const auto previous = previous_copy(file);

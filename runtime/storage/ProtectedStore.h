@@ -23,6 +23,8 @@ namespace protected_store {
 inline constexpr int kKeptDamaged = 5;
 
 bool save(const std::filesystem::path& file, const nlohmann::json& map, std::string* error = nullptr);
+// The current file's text when it checks out: the one a save may keep as the previous copy.
+std::optional<std::string> good_current(const std::filesystem::path& file);
 
 // A save in two steps, for a writer that syncs off the caller's thread: the caller writes the
 // encoded map to a temporary file of its own beside file (write_unsynced), and commit later

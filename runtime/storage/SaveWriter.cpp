@@ -26,9 +26,7 @@ SaveWriter::~SaveWriter() {
 
 std::optional<std::string> SaveWriter::expected_text(const std::filesystem::path& file) const {
   if (auto it = expected_.find(file); it != expected_.end()) return it->second;
-  auto current = read_file_bounded(file, kMaxStoreBytes, Links::refuse);
-  if (current && protected_store::decode(*current)) return current;
-  return std::nullopt;
+  return protected_store::good_current(file);
 }
 
 bool SaveWriter::save(const std::filesystem::path& file, const nlohmann::json& map, std::string* error) {
