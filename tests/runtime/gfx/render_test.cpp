@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -217,6 +218,29 @@ TEST_F(WideWindowTest, AFrameOfOneColourReachesTheWindowWithoutADrawCall) {
   EXPECT_EQ(gui_draws, 1u);
   EXPECT_EQ(with_gui.pixel(bar + 5, 5), kBlue);
   EXPECT_EQ(with_gui.pixel(bar + 500, 300), (plain << 8) | 0x80);
+}
+
+// Off screen the picture is drawn into a surface of the window's size; the hidden window's own
+// GL buffer would only be memory, so it stays one pixel whatever size the window is given.
+TEST_F(WideWindowTest, OffScreenWindowKeepsItsSizeWithoutABufferOfThatSize) {
+  Window& window = gfx().window();
+  auto sdl_pixels = [&] {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.sdl(), &w, &h);
+    return w * h;
+  };
+  EXPECT_EQ(sdl_pixels(), 1);
+  EXPECT_EQ(window.size().w, 1300);
+  EXPECT_EQ(window.drawable_size().h, 575);
+  window.set_size(800, 600);
+  harness->step();
+  const Image win = gfx().read_window();
+  EXPECT_EQ(win.width, 800);
+  EXPECT_EQ(win.height, 600);
+  EXPECT_EQ(window.size().h, 600);
+  EXPECT_EQ(sdl_pixels(), 1);
+  window.set_size(0, 600);  // refused
+  EXPECT_EQ(window.size().w, 800);
 }
 
 TEST_F(RenderTest, CopyOfTheFrameSurfaceEqualsTheFrameAlphaIncluded) {
