@@ -85,7 +85,6 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window)
       sprites_(window_->token()),
       unshown_frames_(window_->token()) {
   sprites_.set_atlas(&atlas_);
-  atlas_.set_before_grow([this] { flush(); });
   world_.state<RendererSlot>().renderer = this;
   sprites_.set_error_log(
       [this](const std::string& file) { world_.log().line("sprite: cannot read " + file); });

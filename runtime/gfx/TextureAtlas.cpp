@@ -13,94 +13,66 @@ constexpr int kGap = 1;
 }  // namespace
 
 std::optional<TextureAtlas::Place> TextureAtlas::add(const Image& image) {
-  if (image.empty() || image.width > kLargest || image.height > kLargest) return std::nullopt;
   const int w = image.width + 2 * kGap, h = image.height + 2 * kGap;
-  std::optional<Spot> spot = page_ ? lowest_spot(w, h) : std::nullopt;
-  if (spot && spot->y + h > page_->height() && spot->y + h <= kPage) {
-    int height = page_->height();
-    while (height < spot->y + h) height *= 2;
-    grow(std::min(height, kPage));
+  if (image.empty() || image.width > kLargest || image.height > kLargest || w > page_width_ || h > page_height_)
+    return std::nullopt;
+  std::erase_if(pages_, [](const Page& p) { return p.texture.expired(); });
+  Page* page = nullptr;
+  std::optional<Spot> spot;
+  for (auto p = pages_.rbegin(); p != pages_.rend() && !page; ++p)
+    if ((spot = lowest_spot(*p, w, h))) page = &*p;
+  std::shared_ptr<Texture> texture = page ? page->texture.lock() : nullptr;
+  if (!page) {
+    texture = std::make_shared<Texture>(context_, page_width_, page_height_, nullptr, Texture::Wrap::clamp);
+    pages_.push_back(Page{texture, {Span{0, 0, page_width_}}});
+    page = &pages_.back();
+    spot = lowest_spot(*page, w, h);
   }
-  if (!spot || spot->y + h > page_->height()) {
-    new_page(h);
-    spot = lowest_spot(w, h);
-  }
-  take(*spot, w, h);
+  take(*page, *spot, w, h);
   Image padded(w, h);
   for (int row = 0; row < image.height; ++row)
     std::memcpy(padded.at(kGap, row + kGap), image.at(0, row), static_cast<std::size_t>(image.width) * 4);
   const auto& g = gl::api();
-  g.BindTexture(GL_TEXTURE_2D, page_->id());
+  g.BindTexture(GL_TEXTURE_2D, texture->id());
   g.PixelStorei(GL_UNPACK_ALIGNMENT, 1);
   g.TexSubImage2D(GL_TEXTURE_2D, 0, spot->x, spot->y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, padded.rgba.data());
-  return Place{page_, spot->x + kGap, spot->y + kGap};
+  return Place{std::move(texture), spot->x + kGap, spot->y + kGap};
 }
 
-std::optional<TextureAtlas::Spot> TextureAtlas::lowest_spot(int w, int h) const {
+std::optional<TextureAtlas::Spot> TextureAtlas::lowest_spot(const Page& page, int w, int h) const {
   std::optional<Spot> best;
-  for (std::size_t i = 0; i < skyline_.size(); ++i) {
-    const int x = skyline_[i].x;
-    if (x + w > kPage) break;
+  const auto& sky = page.skyline;
+  for (std::size_t i = 0; i < sky.size(); ++i) {
+    const int x = sky[i].x;
+    if (x + w > page_width_) break;
     int y = 0;
-    for (std::size_t j = i; j < skyline_.size() && skyline_[j].x < x + w; ++j) y = std::max(y, skyline_[j].y);
-    if (!best || y + h < best->y + h) best = Spot{i, x, y};
+    for (std::size_t j = i; j < sky.size() && sky[j].x < x + w; ++j) y = std::max(y, sky[j].y);
+    if (y + h <= page_height_ && (!best || y + h < best->y + h)) best = Spot{i, x, y};
   }
   return best;
 }
 
 // The cell's top edge becomes the skyline over its width; spans it covers shrink or go, and
 // neighbours of one height become one span.
-void TextureAtlas::take(const Spot& spot, int w, int h) {
+void TextureAtlas::take(Page& page, const Spot& spot, int w, int h) {
+  auto& sky = page.skyline;
   const int right = spot.x + w;
   std::size_t j = spot.span;
-  while (j < skyline_.size() && skyline_[j].x + skyline_[j].span <= right) ++j;
-  if (j < skyline_.size() && skyline_[j].x < right) {
-    skyline_[j].span -= right - skyline_[j].x;
-    skyline_[j].x = right;
+  while (j < sky.size() && sky[j].x + sky[j].span <= right) ++j;
+  if (j < sky.size() && sky[j].x < right) {
+    sky[j].span -= right - sky[j].x;
+    sky[j].x = right;
   }
-  skyline_.erase(skyline_.begin() + static_cast<std::ptrdiff_t>(spot.span),
-                 skyline_.begin() + static_cast<std::ptrdiff_t>(j));
-  skyline_.insert(skyline_.begin() + static_cast<std::ptrdiff_t>(spot.span), Span{spot.x, spot.y + h, w});
-  for (std::size_t k = 0; k + 1 < skyline_.size();) {
-    if (skyline_[k].y == skyline_[k + 1].y) {
-      skyline_[k].span += skyline_[k + 1].span;
-      skyline_.erase(skyline_.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+  sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(spot.span), sky.begin() + static_cast<std::ptrdiff_t>(j));
+  sky.insert(sky.begin() + static_cast<std::ptrdiff_t>(spot.span), Span{spot.x, spot.y + h, w});
+  for (std::size_t k = 0; k + 1 < sky.size();) {
+    if (sky[k].y == sky[k + 1].y) {
+      sky[k].span += sky[k + 1].span;
+      sky.erase(sky.begin() + static_cast<std::ptrdiff_t>(k) + 1);
     } else {
       ++k;
     }
   }
-}
-
-void TextureAtlas::new_page(int h) {
-  int height = kFirstHeight;
-  while (height < h) height *= 2;
-  page_ = std::make_shared<Texture>(context_, kPage, height, nullptr, Texture::Wrap::clamp);
-  skyline_.assign(1, Span{0, 0, kPage});
-}
-
-int TextureAtlas::top() const {
-  int y = 0;
-  for (const Span& s : skyline_) y = std::max(y, s.y);
-  return y;
-}
-
-// The pictures already on the page are copied on the GPU into a taller texture, which the
-// page then takes over: every sprite holding the page sees the new one.
-void TextureAtlas::grow(int height) {
-  if (before_grow_) before_grow_();
-  Texture taller(context_, kPage, height, nullptr, Texture::Wrap::clamp);
-  const auto& g = gl::api();
-  GLint read_binding = 0;
-  g.GetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read_binding);
-  GLuint fbo = 0;
-  g.GenFramebuffers(1, &fbo);
-  g.BindFramebuffer(GL_READ_FRAMEBUFFER, fbo);
-  g.FramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page_->id(), 0);
-  g.BindTexture(GL_TEXTURE_2D, taller.id());
-  g.CopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kPage, top());
-  g.BindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read_binding));
-  g.DeleteFramebuffers(1, &fbo);
-  page_->swap(taller);
 }
 
 }  // namespace rt

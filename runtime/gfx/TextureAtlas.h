@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -13,28 +12,30 @@ namespace rt {
 // draw call. A page lives while a sprite on it does; space of deleted sprites is not reused
 // until their whole page goes.
 //
-// Pictures are packed bottom-left against the page's skyline (the lowest free edge across
-// its width), which fills the gaps that pictures of mixed sizes leave.
-// A page is kPage wide and starts kFirstHeight tall; it doubles in place (the same Texture,
-// its pictures copied over) until kPage tall, so a screen with a few text images holds a
-// megabyte, not a full page's 16. A picture's texture coordinates follow the page's size at
-// each draw; before a page grows, before_grow is called so that drawing batched with the old
-// size is sent first.
+// Pictures are packed bottom-left against a page's skyline (the lowest free edge across its
+// width), which fills the gaps that pictures of mixed sizes leave. Pages have one small fixed
+// size and never grow: a grown page needs its old texture and the taller copy alive at once,
+// and on a software renderer both are the game's own memory, at the moment a screen's new
+// pictures come in (its busiest). A page of 1 MiB wastes little at its free end; pictures
+// taller than it get textures of their own. A picture goes on the newest page with room for
+// it, so one screen's pictures keep to few pages (fewer draw calls), and else on an older one.
 class TextureAtlas {
  public:
-  static constexpr int kPage = 2048;
-  static constexpr int kFirstHeight = 128;
-  static constexpr int kLargest = 512;  // bigger pictures get textures of their own
+  static constexpr int kPageWidth = 1024;
+  static constexpr int kPageHeight = 128;
+  // Pictures bigger than this are read into textures of their own a band at a time.
+  static constexpr int kLargest = 512;
 
-  explicit TextureAtlas(std::weak_ptr<const int> context) : context_(std::move(context)) {}
+  explicit TextureAtlas(std::weak_ptr<const int> context, int page_width = kPageWidth,
+                        int page_height = kPageHeight)
+      : context_(std::move(context)), page_width_(page_width), page_height_(page_height) {}
 
   struct Place {
     std::shared_ptr<Texture> page;
     int x = 0, y = 0;  // of the picture's top-left pixel in the page
   };
-  // Uploads image into a page; none when it is too big to share.
+  // Uploads image into a page; none when it is bigger than a page.
   std::optional<Place> add(const Image& image);
-  void set_before_grow(std::function<void()> hook) { before_grow_ = std::move(hook); }
 
  private:
   // A stretch of the skyline: from x, span pixels wide, everything above y taken.
@@ -45,17 +46,16 @@ class TextureAtlas {
     std::size_t span = 0;
     int x = 0, y = 0;
   };
-  // The free place for a w x h cell that reaches down the least; none when wider than the
-  // page.
-  std::optional<Spot> lowest_spot(int w, int h) const;
-  void take(const Spot& spot, int w, int h);
-  void new_page(int h);
-  void grow(int height);
-  int top() const;  // the rows used so far
+  struct Page {
+    std::weak_ptr<Texture> texture;
+    std::vector<Span> skyline;  // left to right, covering the page's width
+  };
+  // The free place for a w x h cell that reaches down the least; none when it fits nowhere.
+  std::optional<Spot> lowest_spot(const Page& page, int w, int h) const;
+  static void take(Page& page, const Spot& spot, int w, int h);
   std::weak_ptr<const int> context_;
-  std::function<void()> before_grow_;
-  std::shared_ptr<Texture> page_;  // the page being filled
-  std::vector<Span> skyline_;      // of page_, left to right, covering its width
+  int page_width_, page_height_;
+  std::vector<Page> pages_;  // oldest first
 };
 
 }  // namespace rt

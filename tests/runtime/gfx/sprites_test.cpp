@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "GfxFixture.h"
 #include "runtime/gfx/Collision.h"
 #include "runtime/storage/Files.h"
@@ -68,48 +70,64 @@ TEST_F(SpriteTest, SmallPicturesShareATextureSoAlternatingThemStaysOneDrawCall) 
   EXPECT_EQ(frame.pixel(60, 20), kGreen);
 }
 
-TEST_F(SpriteTest, AtlasPagesStartSmallAndGrowInPlaceKeepingTheirPictures) {
+TEST_F(SpriteTest, AtlasPagesNeverGrowAPictureThatDoesNotFitGoesToANewPageOrItsOwnTexture) {
+  constexpr int kW = TextureAtlas::kPageWidth, kH = TextureAtlas::kPageHeight;
   int red = make_sprite(16, 16, [](int, int) { return kRed; });
   const std::shared_ptr<Texture> page = gfx().sprite(red)->texture;
-  ASSERT_EQ(page->height(), TextureAtlas::kFirstHeight);
+  ASSERT_EQ(page->width(), kW);
+  ASSERT_EQ(page->height(), kH);
+  for (int i = 0; i < 2; ++i) make_sprite(TextureAtlas::kLargest - 12, kH - 2, [](int, int) { return kRed; });
+  ASSERT_EQ(gfx().sprite(red + 2)->texture, page);
 
-  // A picture decoded while the frame is being drawn makes the page taller between two draws
-  // of the red one: both draws still find it, and the new picture is on the same page.
+  // Decoded while the frame is being drawn, between two draws of the red one: a picture too
+  // tall for any page and one that fits a page but not what is left of the full first one.
   auto root = harness->paths().data_root();
   std::filesystem::create_directories(root / "UI");
-  ASSERT_TRUE(save_png(root / "UI" / "tall.png", Image(40, 300, kGreen)));
+  ASSERT_TRUE(save_png(root / "UI" / "tall.png", Image(40, kH + 10, kGreen)));
+  ASSERT_TRUE(save_png(root / "UI" / "wide.png", Image(300, kH - 20, kBlue)));
   int tall = gfx().load_sprite_later("UI/tall.png");
+  int wide = gfx().load_sprite_later("UI/wide.png");
   gfx().draw_sprite(red, 0, 20, 20);
-  gfx().draw_sprite(tall, 0, 200, 200);
+  gfx().draw_sprite(tall, 0, 300, 200);
+  gfx().draw_sprite(wide, 0, 512, 400);
   gfx().draw_sprite(red, 0, 60, 20);
   gfx().flush();
-  EXPECT_EQ(gfx().sprite(tall)->texture, page);
-  EXPECT_GT(page->height(), TextureAtlas::kFirstHeight);
-  EXPECT_LT(page->height(), TextureAtlas::kPage);
+  EXPECT_FALSE(gfx().sprite(tall)->shares_texture);
+  ASSERT_TRUE(gfx().sprite(wide)->shares_texture);
+  EXPECT_NE(gfx().sprite(wide)->texture, page);
+  EXPECT_EQ(page->height(), kH);
   Image frame = gfx().read_surface(gfx().frame_surface());
   EXPECT_EQ(frame.pixel(20, 20), kRed);
   EXPECT_EQ(frame.pixel(60, 20), kRed);
-  EXPECT_EQ(frame.pixel(200, 200), kGreen);
+  EXPECT_EQ(frame.pixel(300, 200), kGreen);
+  EXPECT_EQ(frame.pixel(512, 400), kBlue);
+
+  // A page goes with its last picture and is never handed out again.
+  const std::weak_ptr<Texture> second = gfx().sprite(wide)->texture;
+  gfx().delete_sprite(wide);
+  EXPECT_TRUE(second.expired());
+  int again = make_sprite(300, kH - 20, [](int, int) { return kBlue; });
+  EXPECT_NE(gfx().sprite(again)->texture, page);
 }
 
 TEST_F(SpriteTest, AtlasPacksPicturesOfMixedSizesWithoutOverlap) {
-  // Sizes mixed the way text images and icons are, until a second page is needed.
+  // Sizes mixed the way text images and icons are, over many pages.
+  constexpr int kW = TextureAtlas::kPageWidth, kH = TextureAtlas::kPageHeight;
   struct Cell {
     int id, w, h;
   };
   std::vector<Cell> cells;
   for (int i = 0; cells.size() < 400; ++i) {
-    const int w = 8 + (i * 37) % 300, h = 6 + (i * 53) % 220;
+    const int w = 8 + (i * 37) % 300, h = 6 + (i * 53) % (kH - 8);
     cells.push_back({make_sprite(w, h, [](int, int) { return kBlue; }), w, h});
   }
-  std::size_t on_first_page = 0;
-  const auto first_page = gfx().sprite(cells[0].id)->texture;
   for (std::size_t a = 0; a < cells.size(); ++a) {
     const Sprite* sa = gfx().sprite(cells[a].id);
     ASSERT_TRUE(sa->shares_texture);
-    EXPECT_LE(sa->atlas_x + cells[a].w, sa->texture->width());
-    EXPECT_LE(sa->atlas_y + cells[a].h, sa->texture->height());
-    if (sa->texture == first_page) ++on_first_page;
+    EXPECT_EQ(sa->texture->width(), kW);
+    EXPECT_EQ(sa->texture->height(), kH);
+    EXPECT_LE(sa->atlas_x + cells[a].w, kW);
+    EXPECT_LE(sa->atlas_y + cells[a].h, kH);
     for (std::size_t b = a + 1; b < cells.size(); ++b) {
       const Sprite* sb = gfx().sprite(cells[b].id);
       if (sb->texture != sa->texture) continue;
@@ -118,13 +136,14 @@ TEST_F(SpriteTest, AtlasPacksPicturesOfMixedSizesWithoutOverlap) {
       ASSERT_TRUE(apart) << "pictures " << a << " and " << b << " overlap";
     }
   }
-  EXPECT_EQ(first_page->height(), TextureAtlas::kPage);
-  EXPECT_LT(on_first_page, cells.size());
-  // The full page holds well over half its area in pictures.
+  // The pages hold over half their area in pictures.
   double area = 0;
-  for (const Cell& c : cells)
-    if (gfx().sprite(c.id)->texture == first_page) area += double(c.w) * c.h;
-  EXPECT_GT(area, 0.7 * TextureAtlas::kPage * TextureAtlas::kPage);
+  std::set<const Texture*> pages;
+  for (const Cell& c : cells) {
+    area += double(c.w) * c.h;
+    pages.insert(gfx().sprite(c.id)->texture.get());
+  }
+  EXPECT_LT(double(pages.size()), area / (0.55 * kW * kH));
 }
 
 TEST_F(SpriteTest, AnimationAdvancesByImageSpeedWrapsAndReportsTheEnd) {
