@@ -79,6 +79,12 @@ void run(rt::World& world, const app::Options& options, std::optional<app::Scrip
   }
 }
 
+// A headless run hears its sound through the audio library's loopback output alone, which needs
+// none of the library's back-ends; left to itself, the library starts every sound-server client
+// it knows at its first call (4 ms, and half a MiB that stays). Its documented override of the
+// driver list keeps it to the silent one. Set before any thread starts; a list the user chose stays.
+void keep_audio_to_loopback() { setenv("ALSOFT_DRIVERS", "null", 0); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -97,6 +103,8 @@ int main(int argc, char** argv) {
     std::fputs(app::usage().c_str(), stdout);
     return 0;
   }
+
+  if (options.headless) keep_audio_to_loopback();
 
   std::optional<app::ScriptPlayer> script;
   if (!options.script.empty()) {

@@ -17,6 +17,9 @@ namespace rt::gl {
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)             \
   X(PFNGLSCISSORPROC, Scissor)                                 \
   X(PFNGLFINISHPROC, Finish)                                   \
+  X(PFNGLFENCESYNCPROC, FenceSync)                             \
+  X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                   \
+  X(PFNGLDELETESYNCPROC, DeleteSync)                           \
   X(PFNGLGENTEXTURESPROC, GenTextures)                         \
   X(PFNGLDELETETEXTURESPROC, DeleteTextures)                   \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                         \

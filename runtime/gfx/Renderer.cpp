@@ -66,7 +66,8 @@ Renderer::Renderer(World& world, std::unique_ptr<Window> window)
       window_(std::move(window)),
       program_cache_(world.state<ProgramCacheFolder>().folder),
       atlas_(window_->token()),
-      sprites_(window_->token()) {
+      sprites_(window_->token()),
+      unshown_frames_(window_->token()) {
   sprites_.set_atlas(&atlas_);
   atlas_.set_before_grow([this] { flush(); });
   world_.state<RendererSlot>().renderer = this;
@@ -672,7 +673,10 @@ void Renderer::present_modal(const std::function<void(Renderer&)>& draw) {
 }
 
 void Renderer::show_window() {
-  if (window_->headless()) return;
+  if (window_->headless()) {
+    unshown_frames_.end_frame();
+    return;
+  }
   const int W = window_surface_.width(), H = window_surface_.height();
   // Drawn as a picture, with the program and state that the frame's own copy into the window
   // surface uses already: the software driver turns an upside-down blit into programs of its

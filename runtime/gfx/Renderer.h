@@ -11,6 +11,7 @@
 
 #include "runtime/core/Subsystem.h"
 #include "runtime/gfx/Batch.h"
+#include "runtime/gfx/FrameFence.h"
 #include "runtime/gfx/Image.h"
 #include "runtime/gfx/ProgramCache.h"
 #include "runtime/gfx/Shader.h"
@@ -247,6 +248,7 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   Rect letterbox_;
   std::uint64_t presented_ = 0;
   std::vector<std::function<void(Renderer&)>> overlays_;
+  FrameFence unshown_frames_;  // headless: nothing else paces the driver
 };
 
 // The renderer of a world; stops the run with a clear message when graphics were never
