@@ -90,6 +90,7 @@ TEST_F(PhysicsScene, AStillSensorIsRoundGoesWithItsInstanceAndItsRoomAndIsDrawnW
   def.density = 0;
   def.sensor = true;
   ASSERT_NE(bind_still_sensor(coin, def), kNoFixture);
+  const InstanceId coin_id = coin.id();
   std::vector<PhysicsVec> ends;
   debug_draw_shapes(coin, 0xFF0000, [&](PhysicsVec from, PhysicsVec, std::uint32_t) { ends.push_back(from); });
   ASSERT_FALSE(ends.empty());
@@ -111,7 +112,7 @@ TEST_F(PhysicsScene, AStillSensorIsRoundGoesWithItsInstanceAndItsRoomAndIsDrawnW
   crate.react = [](Thing&, Instance& other) { other.destroy(); };
   step(60);
   EXPECT_EQ(crate.calls.size(), 1u);
-  EXPECT_FALSE(world().find(coin.id()));
+  EXPECT_FALSE(world().find(coin_id));
   EXPECT_GT(crate.y, 300);
 
   RoomDef plain;
