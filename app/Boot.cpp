@@ -50,7 +50,8 @@ bool install_screen(rt::World& world, const BootOptions& o) {
   if (o.screen == BootOptions::Screen::none) return true;
   // The first screen's picture is decoded, and the skeleton files read, while the window and
   // its context are made.
-  if (o.game && o.first_room == frame::room::start_room) rt::decode_ahead(world, {frame::kSplashSprite});
+  if (o.game && o.first_room == frame::room::start_room && frame::plays_splash(o.os))
+    rt::decode_ahead(world, {frame::kSplashSprite});
   rt::read_skeletons_ahead(world);
   rt::WindowOptions window;
   window.width = o.window_width;

@@ -10,6 +10,7 @@
 
 #include "app/Boot.h"
 #include "app/CommandLine.h"
+#include "app/ProcessEnd.h"
 #include "app/Script.h"
 #include "frame/screens/swap_room.h"
 #include "runtime/core/FrameClock.h"
@@ -152,12 +153,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   run(world, options, script);
+  int status = 0;
   if (!options.screenshot.empty()) {
     auto* r = rt::Renderer::of(world);
     if (!r || !r->save_screenshot(options.screenshot)) {
       std::fprintf(stderr, "hillhop: cannot write the screenshot %s\n", options.screenshot.c_str());
-      return 1;
+      status = 1;
     }
   }
-  return 0;
+  app::end_process(world, status);
+  return status;
 }

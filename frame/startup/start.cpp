@@ -71,6 +71,8 @@ void startupset(rt::World& world) {
   get_setting(world);
 }
 
+bool plays_splash(int os) { return os != rt::kOsDesktop; }
+
 int start::seconds(double s) const { return static_cast<int>(std::lround(s * world().fps())); }
 
 void start::on_create() {
@@ -84,12 +86,14 @@ void start::on_create() {
 
   sprite_index = sprite_named(w, kSplashSprite);
   image_index = 0;
-  if (auto info = image_info(w, sprite_index)) splash_frames_ = std::max(1, info->frames);
+  // Measuring the strip decodes it: only a start that plays it asks.
+  if (plays_splash(os))
+    if (auto info = image_info(w, sprite_index)) splash_frames_ = std::max(1, info->frames);
   // The strip plays once over the splash's length; a hair over the exact speed, so that
   // rounding in the sum cannot hold the last frame back by one step.
   image_speed = splash_frames_ / (kSplashSeconds * w.fps()) * (1 + 1e-9);
 
-  if (os == rt::kOsDesktop) {
+  if (!plays_splash(os)) {
     user_event(1);
     user_event(0);
     timers[0] = 1;

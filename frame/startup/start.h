@@ -5,8 +5,12 @@
 
 namespace frame {
 
-// The start room's picture: the boot decodes it while the window opens.
+// The start room's picture: the boot decodes it while the window opens, where it is played.
 inline constexpr const char* kSplashSprite = "spr_splash";
+
+// Whether a start on this system (rt::kOs...) plays the splash. A desktop start is on its way
+// to the first screen at its first step, before the splash is ever drawn.
+bool plays_splash(int os);
 
 // The start room's one instance: the splash on white, the first globals and stores of the
 // run, the eight lasting instances, the waits for the platform, then the first screen.

@@ -16,7 +16,7 @@ Batch::Batch(std::weak_ptr<const int> context) : context_(std::move(context)) {
   g.BindVertexArray(0);
   vao_ = vao;
   vbo_ = vbo;
-  vertices_.reserve(6 * 4096);
+  // The vertices grow to the largest batch drawn (a few thousand), not to a guess made up front.
 }
 
 Batch::~Batch() {

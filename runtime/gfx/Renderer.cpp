@@ -36,6 +36,22 @@ std::uint8_t to_byte(double v) { return static_cast<std::uint8_t>(std::clamp(v, 
 
 int round_size(double v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
+// The whole pixels GL gives a viewport of r.
+struct Pixels {
+  int x, y, w, h;
+};
+Pixels pixels_of(const Rect& r) {
+  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+          std::max(1, static_cast<int>(std::lround(r.w))), std::max(1, static_cast<int>(std::lround(r.h)))};
+}
+
+void clear_bound(std::uint32_t rgb, double alpha) {
+  const auto& g = gl::api();
+  g.ClearColor(((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f,
+               static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
+  g.Clear(GL_COLOR_BUFFER_BIT);
+}
+
 }  // namespace
 
 Renderer* Renderer::of(World& world) { return world.state<RendererSlot>().renderer; }
@@ -123,15 +139,33 @@ Renderer::Target Renderer::surface_target(const Surface& s) const {
 void Renderer::bind(const Target& t) {
   const auto& g = gl::api();
   g.BindFramebuffer(GL_FRAMEBUFFER, t.fbo);
-  g.Viewport(static_cast<GLint>(std::lround(t.viewport.x)), static_cast<GLint>(std::lround(t.viewport.y)),
-             std::max(1, static_cast<GLsizei>(std::lround(t.viewport.w))),
-             std::max(1, static_cast<GLsizei>(std::lround(t.viewport.h))));
+  const Pixels p = pixels_of(t.viewport);
+  g.Viewport(p.x, p.y, p.w, p.h);
 }
 
 void Renderer::ensure_surface(Surface& s, int w, int h) {
   if (s.valid() && s.width() == w && s.height() == h) return;
   flush();
+  note_drawn_into(s.framebuffer());
   s = Surface(context(), w, h);
+}
+
+void Renderer::note_drawn_into(unsigned fbo) {
+  if (fbo == 0) return;
+  if (fbo == frame_surface_.framebuffer()) frame_plain_.reset();
+  if (fbo == window_surface_.framebuffer()) window_plain_.reset();
+}
+
+void Renderer::clear_part(const Rect& r, bool upside_down, const Plain& colour) {
+  flush();
+  const auto& g = gl::api();
+  Pixels p = pixels_of(r);
+  if (upside_down) p.y = targets_.back().height - p.y - p.h;
+  g.Scissor(p.x, p.y, p.w, p.h);
+  g.Enable(GL_SCISSOR_TEST);
+  clear_bound(colour.rgb, colour.alpha);
+  g.Disable(GL_SCISSOR_TEST);
+  note_drawn_into(targets_.back().fbo);
 }
 
 Surface Renderer::create_surface(int width, int height) {
@@ -189,6 +223,7 @@ void Renderer::apply_program(const Shader& shader, const Target& t, const Textur
 
 void Renderer::flush() {
   if (!batch_ || batch_->empty() || !default_shader_) return;
+  note_drawn_into(targets_.back().fbo);
   apply_program(active_shader(), targets_.back(), batch_texture_);
   batch_->submit();
 }
@@ -454,10 +489,10 @@ void Renderer::draw_triangle(double x1, double y1, double x2, double y2, double 
 
 void Renderer::clear(std::uint32_t rgb, double alpha) {
   flush();
-  const auto& g = gl::api();
-  g.ClearColor(((rgb >> 16) & 255) / 255.0f, ((rgb >> 8) & 255) / 255.0f, (rgb & 255) / 255.0f,
-               static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-  g.Clear(GL_COLOR_BUFFER_BIT);
+  clear_bound(rgb, alpha);
+  const unsigned fbo = targets_.back().fbo;
+  note_drawn_into(fbo);
+  if (fbo != 0 && fbo == frame_surface_.framebuffer()) frame_plain_ = Plain{rgb, std::clamp(alpha, 0.0, 1.0)};
 }
 
 // --- surfaces ---
@@ -482,6 +517,7 @@ void Renderer::copy_surface(const Surface& dst, int x, int y, const Surface& src
   if (!dst.valid() || !src.valid()) return;
   flush();
   const auto& g = gl::api();
+  note_drawn_into(dst.framebuffer());
   g.BindFramebuffer(GL_READ_FRAMEBUFFER, src.framebuffer());
   g.BindFramebuffer(GL_DRAW_FRAMEBUFFER, dst.framebuffer());
   g.BlitFramebuffer(0, 0, src.width(), src.height(), x, y, x + src.width(), y + src.height(),
@@ -635,6 +671,7 @@ VertexBuffer Renderer::make_vertex_buffer(std::span<const std::byte> bytes) {
 void Renderer::draw_vertex_buffer(const VertexBuffer& vb, Primitive primitive, const TextureRef& tex) {
   if (!vb.valid() || !default_shader_) return;
   flush();
+  note_drawn_into(targets_.back().fbo);
   apply_program(active_shader(), targets_.back(), tex);
   const auto& g = gl::api();
   g.BindVertexArray(vb.vertex_array());
@@ -690,6 +727,14 @@ void Renderer::show_window() {
   t.matrix = ortho(0, H, W, 0);  // the window's rows are stored bottom first
   targets_.push_back(t);
   bind(t);
+  if (window_plain_) {
+    const Plain letterbox = *window_plain_;
+    clear(kBlack, 1);
+    clear_part(letterbox_, true, letterbox);
+    targets_ = std::move(saved);
+    window_->swap();
+    return;
+  }
   const bool blend = blend_enabled_;
   set_blend_enabled(false);
   push_quad(window_surface_.ref(), box_corners(0, 0, W, H), kWhite, 1);
@@ -735,7 +780,11 @@ void Renderer::gui_begin(World& world) {
   targets_.push_back(t);
   bind(t);
   clear(kBlack, 1);
-  if (auto_present_) {
+  window_plain_ = Plain{kBlack, 1};
+  if (auto_present_ && frame_plain_) {
+    clear_part(letterbox_, false, *frame_plain_);
+    window_plain_ = frame_plain_;
+  } else if (auto_present_) {
     const bool blend = blend_enabled_;
     set_blend_enabled(false);
     draw_surface_stretched(frame_surface_, 0, 0, v.gui_w, v.gui_h, kWhite, 1);

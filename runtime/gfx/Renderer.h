@@ -218,6 +218,15 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   void ensure_surface(Surface& s, int w, int h);
   void update_letterbox();
   void show_window();
+  // A target's own colour from a clear, while nothing has been drawn into it since.
+  struct Plain {
+    std::uint32_t rgb = kBlack;
+    double alpha = 1;
+  };
+  void note_drawn_into(unsigned fbo);
+  // Clears the pixels a viewport of r gives the bound target (its rows counted from the
+  // other end when upside_down), and no others.
+  void clear_part(const Rect& r, bool upside_down, const Plain& colour);
   double resolve_alpha(double a) const { return a < 0 ? alpha_ : a; }
 
   World& world_;
@@ -246,6 +255,11 @@ class Renderer : public Subsystem, public DefaultDrawer, public AnimationSource 
   bool auto_present_ = true;
   bool gui_pass_ = false;
   Rect letterbox_;
+  // A picture that is one colour is shown by clearing rather than drawn as a texture: on a
+  // software driver the first draw of a run builds the driver's programs, and a start whose
+  // first frame is plain white then reaches the screen without them.
+  std::optional<Plain> frame_plain_;   // the frame surface holds only this colour
+  std::optional<Plain> window_plain_;  // the window surface: black, only this colour in the letterbox
   std::uint64_t presented_ = 0;
   std::vector<std::function<void(Renderer&)>> overlays_;
   FrameFence unshown_frames_;  // headless: nothing else paces the driver

@@ -39,8 +39,9 @@ Window::Window(const WindowOptions& options) : headless_(options.headless) {
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (headless_) flags |= SDL_WINDOW_HIDDEN;
+  headless_size_ = {options.width, options.height};
   window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+                             headless_ ? 1 : options.width, headless_ ? 1 : options.height, flags);
   if (!window_) {
     error_ = std::string("SDL window: ") + SDL_GetError();
     return;
@@ -85,18 +86,24 @@ bool Window::set_icon(const std::filesystem::path& png) {
 
 Size Window::size() const {
   Size s;
+  if (window_ && headless_) return headless_size_;
   if (window_) SDL_GetWindowSize(window_, &s.w, &s.h);
   return s;
 }
 
 Size Window::drawable_size() const {
   Size s;
+  if (window_ && headless_) return headless_size_;
   if (window_) SDL_GL_GetDrawableSize(window_, &s.w, &s.h);
   return s;
 }
 
 void Window::set_size(int w, int h) {
-  if (window_ && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+  if (!window_ || w <= 0 || h <= 0) return;
+  if (headless_)
+    headless_size_ = {w, h};
+  else
+    SDL_SetWindowSize(window_, w, h);
 }
 
 Point Window::position() const {

@@ -61,6 +61,10 @@ class Window {
   void* context_ = nullptr;
   bool headless_ = false;
   bool video_started_ = false;
+  // Off screen nothing is drawn into the window itself (the renderer draws into surfaces of
+  // its size), so its SDL window, and the GL buffer that comes with it, is one pixel; its size
+  // is the one asked for.
+  Size headless_size_;
   std::string error_;
   std::shared_ptr<const int> token_ = std::make_shared<const int>(0);
 };

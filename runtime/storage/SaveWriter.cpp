@@ -10,7 +10,9 @@
 
 namespace rt {
 
-SaveWriter::~SaveWriter() {
+SaveWriter::~SaveWriter() { stop(); }
+
+void SaveWriter::stop() {
   if (thread_.joinable()) {
     {
       std::lock_guard lock(mutex_);
@@ -22,6 +24,7 @@ SaveWriter::~SaveWriter() {
   // Nobody is left to log them: the game's log goes to stderr too.
   for (const auto& [file, why] : failures_)
     std::fprintf(stderr, "store: could not save %s (%s)\n", file.filename().c_str(), why.c_str());
+  failures_.clear();
 }
 
 std::optional<std::string> SaveWriter::expected_text(const std::filesystem::path& file) const {

@@ -37,6 +37,9 @@ class SaveWriter {
   // Waits until every save of file handed over has been synced and renamed (or failed).
   void finish(const std::filesystem::path& file);
   void finish_all();
+  // Finishes every save handed over, stops the thread and writes the failures nobody took to
+  // stderr: what the writer does when it goes, for a process that ends without letting it go.
+  void stop();
   // "<file name> (<reason>)" for every save that failed on the writer's thread since the last call.
   std::vector<std::string> take_failures();
 

@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -165,6 +166,81 @@ TEST_F(WideWindowTest, FrameSurfacePresentedToAWiderWindowKeepsTheDesignAreaCent
   const int top = (800 - 575) / 2;
   EXPECT_EQ(win.pixel(512, top - 2), kOpaqueBlack);
   EXPECT_EQ(win.pixel(512, top + 2), kRed);
+}
+
+// A frame that is only a clear reaches the window without a draw call (on the software driver
+// the first draw of a run builds its programs), pixel for pixel as the drawn copy puts it
+// there, bars and alpha included; anything drawn into the frame after the clear, by the batch
+// or from a vertex buffer, is copied as before.
+TEST_F(WideWindowTest, AFrameOfOneColourReachesTheWindowWithoutADrawCall) {
+  const std::uint32_t plain = rgb(250, 240, 230);
+  std::function<void(Renderer&)> after_clear;
+  auto& p = world().create<Painter>(0, 0);
+  p.room = [&](Renderer& r) {
+    r.clear(plain, 0.5);
+    if (after_clear) after_clear(r);
+  };
+  auto frame = [&] {
+    const auto before = gfx().draw_calls();
+    harness->step();
+    return std::make_pair(gfx().draw_calls() - before, gfx().read_window());
+  };
+  auto [plain_draws, cleared] = frame();
+  EXPECT_EQ(plain_draws, 0u);
+  const int bar = (1300 - 1024) / 2;
+  EXPECT_EQ(cleared.pixel(bar - 1, 300), kOpaqueBlack);
+  EXPECT_EQ(cleared.pixel(bar, 300), (plain << 8) | 0x80);
+  EXPECT_EQ(cleared.pixel(bar + 1023, 300), (plain << 8) | 0x80);
+  EXPECT_EQ(cleared.pixel(bar + 1024, 300), kOpaqueBlack);
+
+  after_clear = [](Renderer& r) {  // blended at alpha 0: drawn, and it changes no pixel
+    r.set_alpha(0);
+    r.draw_rectangle(0, 0, 1024, 575);
+    r.set_alpha(1);
+  };
+  auto [invisible_draws, copied] = frame();
+  EXPECT_GE(invisible_draws, 2u);
+  EXPECT_TRUE(copied.rgba == cleared.rgba);
+
+  std::vector<Vertex> v = {{0, 0, 255, 0, 0, 255, 0, 0}, {20, 0, 255, 0, 0, 255, 0, 0}, {0, 20, 255, 0, 0, 255, 0, 0}};
+  std::vector<std::byte> bytes(v.size() * sizeof(Vertex));
+  std::memcpy(bytes.data(), v.data(), bytes.size());
+  VertexBuffer vb = gfx().make_vertex_buffer(bytes);
+  after_clear = [&](Renderer& r) { r.draw_vertex_buffer(vb, Primitive::triangle_list, {}); };
+  EXPECT_EQ(frame().second.pixel(bar + 2, 2), kRed);
+
+  after_clear = nullptr;
+  p.gui = [](Renderer& r) {
+    r.set_colour(rgb(0, 0, 255));
+    r.draw_rectangle(0, 0, 10, 10);
+  };
+  auto [gui_draws, with_gui] = frame();
+  EXPECT_EQ(gui_draws, 1u);
+  EXPECT_EQ(with_gui.pixel(bar + 5, 5), kBlue);
+  EXPECT_EQ(with_gui.pixel(bar + 500, 300), (plain << 8) | 0x80);
+}
+
+// Off screen the picture is drawn into a surface of the window's size; the hidden window's own
+// GL buffer would only be memory, so it stays one pixel whatever size the window is given.
+TEST_F(WideWindowTest, OffScreenWindowKeepsItsSizeWithoutABufferOfThatSize) {
+  Window& window = gfx().window();
+  auto sdl_pixels = [&] {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.sdl(), &w, &h);
+    return w * h;
+  };
+  EXPECT_EQ(sdl_pixels(), 1);
+  EXPECT_EQ(window.size().w, 1300);
+  EXPECT_EQ(window.drawable_size().h, 575);
+  window.set_size(800, 600);
+  harness->step();
+  const Image win = gfx().read_window();
+  EXPECT_EQ(win.width, 800);
+  EXPECT_EQ(win.height, 600);
+  EXPECT_EQ(window.size().h, 600);
+  EXPECT_EQ(sdl_pixels(), 1);
+  window.set_size(0, 600);  // refused
+  EXPECT_EQ(window.size().w, 800);
 }
 
 TEST_F(RenderTest, CopyOfTheFrameSurfaceEqualsTheFrameAlphaIncluded) {
