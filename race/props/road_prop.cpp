@@ -54,7 +54,12 @@ void road_prop::bind_picture_sensor(bool round) {
     def.set_box(w / 2, h / 2, cx, cy);
   def.density = 0;
   def.sensor = true;
-  rt::bind_fixture(*this, def);
+  // A track holds a couple of hundred coins and the solver walks all its bodies at every step:
+  // a round one, which nothing turns, needs no body of its own.
+  if (round)
+    rt::bind_still_sensor(*this, def);
+  else
+    rt::bind_fixture(*this, def);
 }
 
 void road_prop::turn_as_recorded() {

@@ -20,7 +20,8 @@ class road_prop : public map_object, public car_prop {
   virtual void draw_prop();
   // True the first time only; the prop is removed.
   bool take();
-  // A still sensor the size of the prop's picture: the car passes through and is told.
+  // A still sensor the size of the prop's picture: the car passes through and is told. A round
+  // one is for a prop that is never turned.
   void bind_picture_sensor(bool round);
   // The record's "angle" as the body's rotation, when the record has one.
   void turn_as_recorded();

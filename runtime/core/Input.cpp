@@ -57,6 +57,7 @@ void Input::right_press(double gui_x, double gui_y) {
 void Input::right_release() { right_down_ = false; }
 
 bool Input::any_key_pressed() const { return (pressed_ & ~cleared_).any(); }
+bool Input::any_key_down() const { return (down_ & ~cleared_).any(); }
 
 void Input::begin_frame(const View& view) {
   view_ = view;

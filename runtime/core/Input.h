@@ -43,6 +43,7 @@ class Input {
   bool key_released(int key) const { return valid(key) && released_[key] && !cleared_[key]; }
   bool back_pressed() const { return key_pressed(key::back); }
   bool any_key_pressed() const;
+  bool any_key_down() const;
 
   // The mouse's left button as the platform reports it, until the game clears it this frame.
   bool left_pressed() const { return !left_cleared_ && devices_[0].pressed; }

@@ -177,11 +177,8 @@ void World::run_timers() {
 }
 
 void World::run_key_events() {
-  if (!input_.any_key_pressed()) {
-    bool held = false;
-    for (int k = 0; k < key::count && !held; ++k) held = input_.key_down(k);
-    if (!held) return;
-  }
+  // Most frames have no key pressed or held: one look at the key sets tells.
+  if (!input_.any_key_pressed() && !input_.any_key_down()) return;
   for (int k = 0; k < key::count; ++k) {
     if (input_.key_pressed(k)) for_each_alive([k](Instance& i) { i.on_key_press(k); });
     if (input_.key_down(k)) for_each_alive([k](Instance& i) { i.on_key_down(k); });

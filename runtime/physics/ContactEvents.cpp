@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "runtime/physics/Body.h"
+#include "runtime/physics/StillSensors.h"
 
 namespace rt {
 
@@ -14,8 +14,8 @@ namespace {
 using physics_units::to_pixels;
 
 Instance* owner_of(const b2Fixture* fixture) {
-  Body* body = Body::of(fixture->GetBody());
-  return body && body->owner().alive() ? &body->owner() : nullptr;
+  Instance* owner = StillSensors::owner_of(*fixture);
+  return owner && owner->alive() ? owner : nullptr;
 }
 
 }  // namespace

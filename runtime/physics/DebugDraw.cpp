@@ -7,6 +7,7 @@
 
 #include "runtime/gfx/Renderer.h"
 #include "runtime/physics/Body.h"
+#include "runtime/physics/StillSensors.h"
 
 namespace rt {
 
@@ -44,29 +45,33 @@ void draw_chain(const b2ChainShape& c, const b2Transform& xf, std::uint32_t rgb,
     line(pixels(xf, c.m_vertices[i]), pixels(xf, c.m_vertices[i + 1]), rgb);
 }
 
+void draw_fixture(const b2Fixture& f, std::uint32_t rgb, const DebugLineSink& line) {
+  const b2Shape* shape = f.GetShape();
+  const b2Transform& xf = f.GetBody()->GetTransform();
+  switch (shape->GetType()) {
+    case b2Shape::e_circle:
+      draw_circle(*static_cast<const b2CircleShape*>(shape), xf, rgb, line);
+      break;
+    case b2Shape::e_polygon:
+      draw_polygon(*static_cast<const b2PolygonShape*>(shape), xf, rgb, line);
+      break;
+    case b2Shape::e_chain:
+      draw_chain(*static_cast<const b2ChainShape*>(shape), xf, rgb, line);
+      break;
+    default:
+      break;
+  }
+}
+
 }  // namespace
 
 void debug_draw_shapes(const Instance& instance, std::uint32_t rgb, const DebugLineSink& line) {
+  if (!line) return;
   const Body* body = instance.attachment<Body>();
-  const b2Body* b = body ? body->live() : nullptr;
-  if (!b || !line) return;
-  const b2Transform& xf = b->GetTransform();
-  for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-    const b2Shape* shape = f->GetShape();
-    switch (shape->GetType()) {
-      case b2Shape::e_circle:
-        draw_circle(*static_cast<const b2CircleShape*>(shape), xf, rgb, line);
-        break;
-      case b2Shape::e_polygon:
-        draw_polygon(*static_cast<const b2PolygonShape*>(shape), xf, rgb, line);
-        break;
-      case b2Shape::e_chain:
-        draw_chain(*static_cast<const b2ChainShape*>(shape), xf, rgb, line);
-        break;
-      default:
-        break;
-    }
-  }
+  if (const b2Body* b = body ? body->live() : nullptr)
+    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) draw_fixture(*f, rgb, line);
+  if (const auto* still = instance.attachment<StillSensors>(); still && still->valid())
+    for (const b2Fixture* f : still->fixtures()) draw_fixture(*f, rgb, line);
 }
 
 void debug_draw_shapes(const Instance& instance, std::uint32_t rgb) {

@@ -25,6 +25,15 @@ FixtureId bind_fixture(Instance& instance, const FixtureDef& def, double shift_x
   return body.add_fixture(def, shift_x, shift_y);
 }
 
+FixtureId bind_still_sensor(Instance& instance, const FixtureDef& def) {
+  PhysicsWorld* physics = physics_world(instance.world());
+  if (!physics || !instance.alive()) {
+    instance.world().log().line("physics: " + instance.object_name() + ": no physics in this room");
+    return kNoFixture;
+  }
+  return physics->add_still_sensor(instance, def);
+}
+
 bool remove_fixture(Instance& instance, FixtureId fixture) {
   Body* body = body_of(instance);
   return body && body->remove_fixture(fixture);

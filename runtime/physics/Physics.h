@@ -22,6 +22,9 @@ PhysicsWorld* physics_world(World& world);
 FixtureId bind_fixture(Instance& instance, const FixtureDef& def, double shift_x = 0, double shift_y = 0);
 // False when the instance has no such fixture (already removed, say).
 bool remove_fixture(Instance& instance, FixtureId fixture);
+// A round sensor for an instance that never moves or turns (PhysicsWorld::add_still_sensor): it
+// touches as one bound by bind_fixture would, without a body of its own.
+FixtureId bind_still_sensor(Instance& instance, const FixtureDef& def);
 
 // The instance's body; nullptr before its first fixture.
 Body* body_of(const Instance& instance);

@@ -2,11 +2,13 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/core/Check.h"
 #include "runtime/core/World.h"
 #include "runtime/physics/CollisionRule.h"
+#include "runtime/physics/Shapes.h"
 
 namespace rt {
 
@@ -37,11 +39,10 @@ struct PhysicsWorld::Listeners : b2ContactFilter, b2ContactListener, b2Destructi
   explicit Listeners(PhysicsWorld& world) : world(world) {}
 
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    Body* body_a = Body::of(a->GetBody());
-    Body* body_b = Body::of(b->GetBody());
-    if (!body_a || !body_b) return false;
-    return should_collide(a->GetFilterData().groupIndex, body_a->owner(), b->GetFilterData().groupIndex,
-                          body_b->owner());
+    Instance* owner_a = StillSensors::owner_of(*a);
+    Instance* owner_b = StillSensors::owner_of(*b);
+    if (!owner_a || !owner_b) return false;
+    return should_collide(a->GetFilterData().groupIndex, *owner_a, b->GetFilterData().groupIndex, *owner_b);
   }
   void BeginContact(b2Contact* contact) override { world.contacts_.begin_touch(*contact); }
   void EndContact(b2Contact* contact) override { world.contacts_.end_touch(*contact); }
@@ -77,6 +78,14 @@ void PhysicsWorld::set_iterations(int velocity, int position) {
 
 // --- bodies ---
 
+// As the solver places a body made by body_for.
+b2Transform PhysicsWorld::placement(const Instance& instance) {
+  const double x = std::isfinite(instance.x) ? instance.x : 0;
+  const double y = std::isfinite(instance.y) ? instance.y : 0;
+  const double angle = std::isfinite(instance.image_angle) ? -instance.image_angle : 0;
+  return b2Transform(metres(x, y), b2Rot(static_cast<float>(to_radians(angle))));
+}
+
 Body& PhysicsWorld::body_for(Instance& instance) {
   if (Body* body = instance.attachment<Body>()) return *body;
   check_unlocked("a body is made");
@@ -99,9 +108,63 @@ void PhysicsWorld::release_gone_bodies() {
   destroyed_seen_ = world_.destroyed_count();
   for (b2Body* b = solver_->GetBodyList(); b;) {
     b2Body* next = b->GetNext();
-    if (Body* body = Body::of(b); body && !body->owner().alive()) body->release();
+    if (Body* body = Body::of(b); body && !body->owner().alive())
+      body->release();
+    else if (b == still_body_)
+      release_gone_stills();
     b = next;
   }
+}
+
+// --- still sensors ---
+
+b2Body& PhysicsWorld::still_body() {
+  if (!still_body_) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    still_body_ = solver_->CreateBody(&def);
+    bodies_changed();
+  }
+  return *still_body_;
+}
+
+FixtureId PhysicsWorld::add_still_sensor(Instance& instance, const FixtureDef& def) {
+  if (!check_unlocked("a still sensor is added")) return kNoFixture;
+  auto made = shapes::make_shape(def, {});
+  if (!made.shape || def.kind() != ShapeKind::circle || !def.sensor) {
+    world_.log().line("physics: " + instance.object_name() + ": " +
+                      (made.shape ? std::string("a still sensor must be a round sensor") : made.error));
+    return kNoFixture;
+  }
+  // The centre where the solver would put it for a body of the instance's own, by its own sums.
+  auto& circle = static_cast<b2CircleShape&>(*made.shape);
+  circle.m_p = b2Mul(placement(instance), circle.m_p);
+  StillSensors* sensors = instance.attachment<StillSensors>();
+  if (!sensors || !sensors->valid()) {
+    if (sensors) instance.detach(sensors);
+    sensors = &instance.attach(std::make_unique<StillSensors>(instance, weak_from_this()));
+    stills_.push_back(sensors);
+  }
+  b2FixtureDef fd;
+  fd.shape = &circle;
+  fd.density = 0;
+  fd.friction = static_cast<float>(def.friction);
+  fd.restitution = static_cast<float>(def.restitution);
+  fd.isSensor = true;
+  fd.filter.groupIndex = static_cast<int16>(std::clamp(def.group, -32768, 32767));
+  fd.userData.pointer = reinterpret_cast<std::uintptr_t>(sensors);
+  sensors->add(still_body().CreateFixture(&fd));
+  return next_fixture_id();
+}
+
+void PhysicsWorld::forget_still(StillSensors& sensors) { std::erase(stills_, &sensors); }
+
+void PhysicsWorld::release_gone_stills() {
+  // Newest first, as the walk over the bodies meets them.
+  std::vector<StillSensors*> gone;
+  for (auto it = stills_.rbegin(); it != stills_.rend(); ++it)
+    if (!(*it)->owner().alive()) gone.push_back(*it);
+  for (StillSensors* sensors : gone) sensors->release();
 }
 
 void PhysicsWorld::list_moving_bodies() {

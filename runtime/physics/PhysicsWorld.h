@@ -8,9 +8,11 @@
 #include "runtime/physics/ContactEvents.h"
 #include "runtime/physics/Joint.h"
 #include "runtime/physics/JointDefs.h"
+#include "runtime/physics/StillSensors.h"
 
 class b2World;
 class b2Body;
+struct b2Transform;
 
 namespace rt {
 
@@ -53,6 +55,16 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   Body& body_for(Instance& instance);
   std::size_t body_count() const;
 
+  // --- still sensors ---
+  // A round sensor for an instance that never moves or turns, on the room's one still body: a
+  // race's hundreds of coins cost the solver's walks over its bodies one body, not hundreds. The
+  // solver finds the same shape in the same place, so it touches exactly as a body of its own
+  // would. kNoFixture (with a log line) for any other shape or a sensor refused.
+  FixtureId add_still_sensor(Instance& instance, const FixtureDef& def);
+  // The body that holds every still sensor, made with the first.
+  b2Body& still_body();
+  void forget_still(StillSensors& sensors);
+
   // --- joints (between two instances that have bodies; empty with a log line otherwise) ---
   Joint create_wheel_joint(Instance& a, Instance& b, const WheelJointDef& def);
   Joint create_revolute_joint(Instance& a, Instance& b, const RevoluteJointDef& def);
@@ -91,7 +103,10 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   // False (and a check failure) while the solver steps.
   bool check_unlocked(const char* what);
   void apply_spring(JointSlot& slot);
+  // Where a body made now for the instance would stand.
+  static b2Transform placement(const Instance& instance);
   void release_gone_bodies();
+  void release_gone_stills();
   void sync_instances();
   void list_moving_bodies();
   void dispatch();
@@ -110,6 +125,9 @@ class PhysicsWorld : public std::enable_shared_from_this<PhysicsWorld> {
   std::uint64_t bodies_version_ = 0;
   std::uint64_t moving_version_ = static_cast<std::uint64_t>(-1);
   std::uint64_t destroyed_seen_ = static_cast<std::uint64_t>(-1);
+  b2Body* still_body_ = nullptr;
+  // In the order they were made.
+  std::vector<StillSensors*> stills_;
   FixtureId next_fixture_id_ = 1;
   std::uint64_t next_joint_id_ = 1;
   std::unordered_map<std::uint64_t, JointSlot> joints_;
