@@ -16,7 +16,7 @@ namespace rt {
 // width), which fills the gaps that pictures of mixed sizes leave. Pages have one small fixed
 // size and never grow: a grown page needs its old texture and the taller copy alive at once,
 // and on a software renderer both are the game's own memory, at the moment a screen's new
-// pictures come in (its busiest). A page of 1 MiB wastes little at its free end; pictures
+// pictures come in (its busiest). A page of half a MiB wastes little at its free end; pictures
 // taller than it get textures of their own. A picture goes on the newest page with room for
 // it, so one screen's pictures keep to few pages (fewer draw calls), and else on an older one.
 class TextureAtlas {
