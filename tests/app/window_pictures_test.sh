@@ -3,13 +3,7 @@
 # pictures, byte for byte: the window shows what the headless runs and their screenshots show.
 set -euo pipefail
 exe=$1 data=$2 script=$3
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/../frame/lsan_x11.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# No session bus and a shader cache of the run's own (see frame/xvfb_exit_test.sh).
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-export XDG_CACHE_HOME="$work/cache"
+source "$(cd "$(dirname "$0")" && pwd)/../support/x_run_env.sh"
 fail() { echo "window_pictures_test: $*"; cat "$work"/*.log; exit 1; }
 run() {  # run NAME COMMAND...: the game's arguments follow the command
   mkdir -p "$work/$1"

@@ -3,17 +3,7 @@
 # quits from the "exit" dialog on its own, before the script's last wait runs out.
 set -euo pipefail
 exe=$1 data=$2 script=$3
-here=$(cd "$(dirname "$0")" && pwd)
-export LSAN_OPTIONS="suppressions=$here/lsan_x11.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# SDL asks the desktop session bus to keep the screen awake. With no bus the D-Bus library
-# starts one by forking the game, and the fork of a sanitizer build with threads running can
-# stall for ever before it runs anything. An address that leads nowhere makes the ask fail at
-# once, as on a machine with no desktop session, and the game goes on without it.
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
-# The shader programs the game keeps between runs go to the run's own folder, not the home.
-export XDG_CACHE_HOME="$work/cache"
+source "$(cd "$(dirname "$0")" && pwd)/../support/x_run_env.sh"
 cd "$work"
 status=0
 timeout 60 xvfb-run -a -s "-screen 0 1280x800x24" \
