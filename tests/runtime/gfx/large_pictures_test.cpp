@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -12,14 +11,7 @@
 namespace rt::test {
 namespace {
 
-// Drawn on the test's own thread: after these large uploads the leak check at exit sometimes
-// crashed while stopping the software renderer's drawing threads. The pixels do not depend on
-// those threads. Set before the fixture makes its GL context.
-struct DrawOnThisThread {
-  DrawOnThisThread() { setenv("LP_NUM_THREADS", "0", 0); }
-};
-
-class LargePictureTest : DrawOnThisThread, public GfxTest {};
+using LargePictureTest = GfxTest;
 
 // A picture with opaque, half-transparent and empty areas that differ from frame to frame.
 Image patterned(int w, int h, bool with_alpha) {
